@@ -1,0 +1,7 @@
+#include "app/Fonts.h"
+
+namespace vk {
+
+void installFontSubstitutes() {}
+
+} // namespace vk
