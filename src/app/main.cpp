@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/ScreenSet.h"
+
+int main(int argc, char** argv) { return vk::runProgram(argc, argv); }

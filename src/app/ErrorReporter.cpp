@@ -1,0 +1,53 @@
+#include "app/ErrorReporter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <stdexcept>
+
+namespace vk {
+
+namespace {
+
+ErrorReporter::Sink& currentSink() {
+    static ErrorReporter::Sink sink;
+    return sink;
+}
+
+void showBox(ErrorReporter::Kind kind, const QString& text) {
+    QMessageBox box(kind == ErrorReporter::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    ProgramTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+QString ErrorReporter::errorText(const std::exception& error) {
+    QString text = QString::fromUtf8(error.what());
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+void ErrorReporter::report(const std::exception& error) { deliver(Kind::Error, errorText(error)); }
+
+void ErrorReporter::showMessage(const QString& text) { deliver(Kind::Message, text); }
+
+ErrorReporter::Sink ErrorReporter::setSink(Sink sink) {
+    Sink previous = std::move(currentSink());
+    currentSink() = std::move(sink);
+    return previous;
+}
+
+void ErrorReporter::deliver(Kind kind, const QString& text) {
+    try {
+        if (currentSink())
+            currentSink()(kind, text);
+        else
+            showBox(kind, text);
+    } catch (...) {
+        // Nothing sensible is left to do when showing the message itself fails.
+    }
+}
+
+} // namespace vk

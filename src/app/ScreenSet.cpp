@@ -1,0 +1,64 @@
+#include "app/ScreenSet.h"
+
+#include "app/DecimalSeparator.h"
+#include "app/ErrorReporter.h"
+#include "app/Fonts.h"
+#include "screens/Unit1.h"
+#include "screens/Unit2.h"
+#include "screens/Unit3.h"
+#include "screens/Unit4.h"
+#include "screens/Unit5.h"
+#include "screens/Unit6.h"
+#include "screens/Unit7.h"
+#include "screens/Unit8.h"
+#include "screens/Unit9.h"
+
+#include <QApplication>
+
+namespace vk {
+
+void createScreens() {
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
+    Form6 = new TForm6;
+    Form7 = new TForm7;
+    Form8 = new TForm8;
+    Form9 = new TForm9;
+}
+
+template <class T> static void destroy(T*& screen) {
+    delete screen;
+    screen = nullptr;
+}
+
+void destroyScreens() {
+    destroy(Form9);
+    destroy(Form8);
+    destroy(Form7);
+    destroy(Form6);
+    destroy(Form5);
+    destroy(Form4);
+    destroy(Form3);
+    destroy(Form2);
+    destroy(Form1);
+}
+
+int runProgram(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // The title goes on message boxes only: as the display name it would be appended to
+    // every window caption by the window system integration.
+    QApplication::setApplicationName(ProgramTitle);
+    readDecimalSeparatorFromSystem();
+    installFontSubstitutes();
+
+    createScreens();
+    Form1->Show();
+    const int code = QApplication::exec();
+    destroyScreens();
+    return code;
+}
+
+} // namespace vk

@@ -1,0 +1,50 @@
+#include "dishpage/DishFormula.h"
+
+#include "app/DecimalSeparator.h"
+#include "app/NumberText.h"
+#include "widgets/Form.h"
+
+#include <cstring>
+#include <stdexcept>
+
+namespace vk {
+
+std::string budgetText(const DishFormula& formula, const std::function<std::string(const char*)>& textOf,
+                       char separator) {
+    // 1. Each price field, in read order: convert, and round every product that uses it to double.
+    std::vector<std::optional<double>> products(formula.terms.size());
+    for (const char* field : formula.readOrder) {
+        const long double number = textToNumber(textOf(field), separator);
+        for (std::size_t k = 0; k < formula.terms.size(); ++k) {
+            const Term& term = formula.terms[k];
+            if (std::strcmp(term.field, field) != 0)
+                continue;
+            products[k] = toDouble(term.coefficient ? number * *term.coefficient : number);
+        }
+    }
+    // 2. The portions, rounded to double.
+    const double portions = toDouble(textToNumber(textOf(formula.portions), separator));
+
+    // 3. The sum in extended precision, in summation order.
+    long double sum = 0;
+    for (std::size_t k = 0; k < products.size(); ++k) {
+        if (!products[k])
+            throw std::logic_error(std::string("term field not in the read order: ") + formula.terms[k].field);
+        sum = k == 0 ? static_cast<long double>(*products[k]) : sum + *products[k];
+    }
+    // 4. Times the portions, divided by the divisor, still in extended precision.
+    long double result = sum * portions;
+    if (formula.divisor != 0)
+        result /= formula.divisor;
+    // 5. Rounded to double, as number text.
+    return numberToText(toDouble(result), separator);
+}
+
+void calculate(const DishFormula& formula, const TForm& screen) {
+    const std::string text =
+        budgetText(formula, [&](const char* field) { return screen.ctl<TEdit>(field)->Text().toStdString(); },
+                   decimalSeparator());
+    screen.ctl<TEdit>(formula.budget)->setText(QString::fromStdString(text));
+}
+
+} // namespace vk

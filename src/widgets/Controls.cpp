@@ -1,0 +1,349 @@
+#include "widgets/Controls.h"
+
+#include "app/ErrorReporter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace vk {
+
+// ---------------------------------------------------------------------------------------------
+// TControl
+
+void TControl::fire(const TNotifyEvent& handler) {
+    if (handler)
+        guarded(handler);
+}
+
+void TControl::prepare(QWidget* widget) {
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+namespace {
+
+bool releasedInside(QWidget* widget, QMouseEvent* event) {
+    return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TLabel
+
+TLabel::TLabel(QWidget* parent) : TControlOf<QLabel>(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::setCaption(const QString& caption) {
+    setText(caption);
+    fitToText();
+}
+
+void TLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+
+void TLabel::setAutoSizeWrap(bool wordWrap, int width) {
+    wordWrap_ = wordWrap;
+    wrapWidth_ = width;
+    setWordWrap(wordWrap);
+    fitToText();
+}
+
+void TLabel::fitToText() {
+    if (wordWrap_) {
+        resize(wrapWidth_, heightForWidth(wrapWidth_));
+    } else {
+        const QFontMetrics metrics(font());
+        const QSize extent = metrics.size(0, text().isEmpty() ? QStringLiteral(" ") : text());
+        resize(text().isEmpty() ? 0 : extent.width(), extent.height());
+    }
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (releasedInside(this, event))
+        fire(OnClick);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEdit, TMemo
+
+TEdit::TEdit(QWidget* parent) : TControlOf<QLineEdit>(parent) {}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (releasedInside(this, event))
+        fire(OnClick);
+}
+
+TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent) {
+    viewport()->setMouseTracking(true);
+    setScrollBars(TScrollStyle::None);
+}
+
+void TMemo::setScrollBars(TScrollStyle style) {
+    const bool vertical = style == TScrollStyle::Vertical || style == TScrollStyle::Both;
+    const bool horizontal = style == TScrollStyle::Horizontal || style == TScrollStyle::Both;
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::setWordWrap(bool wrap) {
+    setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+TButton::TButton(QWidget* parent) : TControlOf<QPushButton>(parent) {
+    connect(this, &QPushButton::clicked, this, [this] { fire(OnClick); });
+}
+
+TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
+
+namespace {
+
+// The abort kind's glyph: a white cross on a red disc.
+QIcon abortGlyph() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x80, 0, 0), 1));
+    painter.setBrush(QColor(0xE0, 0x20, 0x20));
+    painter.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    painter.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+    painter.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void TBitBtn::setKind(TBitBtnKind kind) {
+    kind_ = kind;
+    setIcon(kind == TBitBtnKind::Abort ? abortGlyph() : QIcon());
+    setIconSize(QSize(16, 16));
+}
+
+TSpeedButton::TSpeedButton(QWidget* parent) : TControlOf<QToolButton>(parent) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(this, &QToolButton::clicked, this, [this] { fire(OnClick); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TPanel
+
+TPanel::TPanel(QWidget* parent) : TControlOf<QFrame>(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+}
+
+void TPanel::setCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent* event) {
+    QFrame::mouseReleaseEvent(event);
+    if (releasedInside(this, event))
+        fire(OnClick);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TPageControl, TTabSheet
+
+TPageControl::TPageControl(QWidget* parent) : TControlOf<QTabWidget>(parent) {
+    setUsesScrollButtons(true);
+    tabBar()->setMouseTracking(true);
+}
+
+TTabSheet* TPageControl::ActivePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
+
+void TPageControl::setActivePage(TTabSheet* page) { setCurrentWidget(page); }
+
+TTabSheet::TTabSheet(TPageControl* pageControl, const QString& caption)
+    : TControlOf<QWidget>(nullptr), pageControl_(pageControl) {
+    pageControl->addTab(this, caption);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TImage
+
+struct TImage::Picture {
+    QByteArray data;
+    QImage still;
+    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<QMovie> movie;
+    QSize size;
+};
+
+namespace {
+
+QString reasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// Reads the whole file; the failure message carries the absolute path and the system's reason.
+QByteArray readPictureFile(const QString& absolutePath) {
+    const QByteArray native = QFile::encodeName(absolutePath);
+    std::FILE* file = std::fopen(native.constData(), "rb");
+    if (!file)
+        throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(absolutePath), reasonOf(errno))
+                               .toStdString());
+    QByteArray data;
+    char chunk[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
+        data.append(chunk, static_cast<qsizetype>(got));
+    const bool failed = std::ferror(file) != 0;
+    const int error = errno;
+    std::fclose(file);
+    if (failed)
+        throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
+                               .arg(QDir::toNativeSeparators(absolutePath), reasonOf(error))
+                               .toStdString());
+    return data;
+}
+
+} // namespace
+
+TImage::TImage(QWidget* parent) : TControlOf<QWidget>(parent) {}
+
+TImage::~TImage() = default;
+
+// Decodes picture data: animated GIFs become a running movie, everything else a still image.
+std::unique_ptr<TImage::Picture> TImage::decode(QByteArray data) {
+    auto picture = std::make_unique<Picture>();
+    picture->data = std::move(data);
+    QBuffer probe(&picture->data);
+    probe.open(QIODevice::ReadOnly);
+    QImageReader reader(&probe);
+    const QByteArray format = reader.format();
+    if (format == "gif" && reader.supportsAnimation() && reader.imageCount() != 1) {
+        picture->buffer = std::make_unique<QBuffer>(&picture->data);
+        picture->buffer->open(QIODevice::ReadOnly);
+        picture->movie = std::make_unique<QMovie>(picture->buffer.get(), QByteArray("gif"));
+        if (!picture->movie->isValid() || !picture->movie->jumpToFrame(0))
+            return nullptr;
+        picture->size = picture->movie->currentImage().size();
+        return picture;
+    }
+    picture->still = reader.read();
+    if (picture->still.isNull())
+        return nullptr;
+    picture->size = picture->still.size();
+    return picture;
+}
+
+void TImage::setEmbedded(const QString& resourcePath) {
+    picture_.reset();
+    scaled_ = QPixmap();
+    pendingResource_ = resourcePath;
+    source_ = resourcePath;
+    update();
+}
+
+void TImage::ensureDecoded() const {
+    if (pendingResource_.isEmpty())
+        return;
+    const QString path = pendingResource_;
+    pendingResource_.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    std::unique_ptr<Picture> picture = decode(file.readAll());
+    if (picture)
+        const_cast<TImage*>(this)->install(std::move(picture), path);
+}
+
+void TImage::loadFromFile(const QString& path) {
+    const QString absolutePath = QDir::current().absoluteFilePath(path);
+    QByteArray data = readPictureFile(absolutePath);
+    std::unique_ptr<Picture> picture = decode(std::move(data));
+    if (!picture)
+        throw PictureError(QStringLiteral("Cannot load picture file \"%1\". It is not a valid picture")
+                               .arg(QDir::toNativeSeparators(absolutePath))
+                               .toStdString());
+    pendingResource_.clear();
+    install(std::move(picture), absolutePath);
+}
+
+void TImage::install(std::unique_ptr<Picture> picture, const QString& source) {
+    picture_ = std::move(picture);
+    source_ = source;
+    scaled_ = QPixmap();
+    if (picture_->movie) {
+        connect(picture_->movie.get(), &QMovie::frameChanged, this, [this] {
+            scaled_ = QPixmap();
+            update();
+        });
+        picture_->movie->start();
+    }
+    update();
+}
+
+bool TImage::hasPicture() const {
+    ensureDecoded();
+    return picture_ != nullptr;
+}
+
+QSize TImage::pictureSize() const {
+    ensureDecoded();
+    return picture_ ? picture_->size : QSize();
+}
+
+bool TImage::isAnimated() const {
+    ensureDecoded();
+    return picture_ && picture_->movie;
+}
+
+QImage TImage::currentImage() const {
+    ensureDecoded();
+    if (!picture_)
+        return {};
+    return picture_->movie ? picture_->movie->currentImage() : picture_->still;
+}
+
+void TImage::paintEvent(QPaintEvent*) {
+    ensureDecoded();
+    if (!picture_)
+        return;
+    if (scaled_.size() != size()) {
+        const QImage image = picture_->movie ? picture_->movie->currentImage() : picture_->still;
+        scaled_ = QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, scaled_);
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event) {
+    QWidget::mouseReleaseEvent(event);
+    if (releasedInside(this, event))
+        fire(OnClick);
+}
+
+} // namespace vk

@@ -1,0 +1,195 @@
+#pragma once
+
+#include "widgets/Style.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class QMovie;
+
+namespace vk {
+
+using TNotifyEvent = std::function<void()>;
+
+// What every control kind shares: its click and pointer-move events, run inside the guard.
+// A pointer move reaches only the control under the pointer, never the parent beneath it.
+class TControl {
+public:
+    virtual ~TControl() = default;
+    TNotifyEvent OnClick;
+    TNotifyEvent OnMouseMove;
+
+    // Graphic controls (labels, pictures, flat buttons) are drawn on their parent,
+    // beneath the windowed ones (edit boxes, buttons, memos, panels, page controls).
+    virtual bool isGraphic() const { return false; }
+
+protected:
+    void fire(const TNotifyEvent& handler);
+    static void prepare(QWidget* widget);
+};
+
+template <class QtBase> class TControlOf : public QtBase, public TControl {
+public:
+    explicit TControlOf(QWidget* parent) : QtBase(parent) { prepare(this); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QtBase::mouseMoveEvent(event);
+        event->accept();
+        fire(OnMouseMove);
+    }
+};
+
+class TLabel : public TControlOf<QLabel> {
+public:
+    explicit TLabel(QWidget* parent);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption);
+    // Transparent labels show their parent through; opaque ones fill with their colour.
+    void setTransparent(bool transparent);
+    void setAutoSizeWrap(bool wordWrap, int width);
+    bool isGraphic() const override { return true; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void fitToText();
+    bool wordWrap_ = false;
+    int wrapWidth_ = 0;
+};
+
+class TEdit : public TControlOf<QLineEdit> {
+public:
+    explicit TEdit(QWidget* parent);
+    QString Text() const { return text(); }
+    void setText(const QString& value) { QLineEdit::setText(value); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+enum class TScrollStyle { None, Vertical, Horizontal, Both };
+
+class TMemo : public TControlOf<QPlainTextEdit> {
+public:
+    explicit TMemo(QWidget* parent);
+    QString Text() const { return toPlainText(); }
+    int lineCount() const { return blockCount(); }
+    void setScrollBars(TScrollStyle style);
+    void setWordWrap(bool wrap);
+};
+
+class TButton : public TControlOf<QPushButton> {
+public:
+    explicit TButton(QWidget* parent);
+    QString Caption() const { return text(); }
+};
+
+enum class TBitBtnKind { Custom, Abort };
+
+class TBitBtn : public TButton {
+public:
+    explicit TBitBtn(QWidget* parent);
+    void setKind(TBitBtnKind kind);
+    TBitBtnKind kind() const { return kind_; }
+
+private:
+    TBitBtnKind kind_ = TBitBtnKind::Custom;
+};
+
+// A flat button that takes no focus, drawn like a graphic control.
+class TSpeedButton : public TControlOf<QToolButton> {
+public:
+    explicit TSpeedButton(QWidget* parent);
+    QString Caption() const { return text(); }
+    bool isGraphic() const override { return true; }
+};
+
+class TPanel : public TControlOf<QFrame> {
+public:
+    explicit TPanel(QWidget* parent);
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+class TTabSheet;
+
+class TPageControl : public TControlOf<QTabWidget> {
+public:
+    explicit TPageControl(QWidget* parent);
+    TTabSheet* ActivePage() const;
+    void setActivePage(TTabSheet* page);
+};
+
+// One page of a page control. Its own pointer-move event fires over its bare background only.
+class TTabSheet : public TControlOf<QWidget> {
+public:
+    TTabSheet(TPageControl* pageControl, const QString& caption);
+    TPageControl* PageControl() const { return pageControl_; }
+
+private:
+    TPageControl* pageControl_;
+};
+
+// Thrown when a picture file cannot be opened or decoded; the picture box keeps its picture.
+class PictureError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A picture box that stretches its picture to its rectangle: JPEG, bitmap or animated GIF,
+// embedded (a Qt resource, decoded when first needed) or loaded from a file.
+class TImage : public TControlOf<QWidget> {
+public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+
+    void setEmbedded(const QString& resourcePath);
+    // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
+    void loadFromFile(const QString& path);
+
+    bool hasPicture() const;
+    QSize pictureSize() const;
+    bool isAnimated() const;
+    QImage currentImage() const;
+    // The resource path or absolute file path of the picture shown; empty when there is none.
+    QString source() const { return source_; }
+    bool isGraphic() const override { return true; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    struct Picture;
+    static std::unique_ptr<Picture> decode(QByteArray data);
+    void ensureDecoded() const;
+    void install(std::unique_ptr<Picture> picture, const QString& source);
+
+    mutable std::unique_ptr<Picture> picture_;
+    mutable QString pendingResource_;
+    QString source_;
+    mutable QPixmap scaled_;
+};
+
+} // namespace vk

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "widgets/Controls.h"
+#include "widgets/Layout.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <span>
+#include <stdexcept>
+
+class QScrollArea;
+
+namespace vk {
+
+// A layout that names a control that is missing, of another kind, or twice.
+class LayoutError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// A screen: a top-level window built from its layout table, scrolling automatically over the
+// extent of its controls. Screens are only ever shown and hidden; the main screen alone closes.
+class TForm : public QWidget {
+public:
+    TForm(const FormSpec& spec, std::span<const Ctl> layout);
+    ~TForm() override;
+
+    // Navigation primitives. Show makes the screen visible, raises and activates it; its show
+    // handler runs only when it goes from hidden to shown. Hide keeps every control's state.
+    void Show();
+    void Hide();
+
+    // The control of the given layout name and kind; throws LayoutError otherwise.
+    template <class T> T* ctl(const char* name) const {
+        T* control = dynamic_cast<T*>(find(name));
+        if (!control)
+            throw LayoutError(std::string("control of another kind: ") + name);
+        return control;
+    }
+    QWidget* find(const char* name) const;
+    // The client area that holds the layout's top-level controls (inside the scroll area).
+    QWidget* client() const { return client_; }
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    const FormSpec& spec() const { return spec_; }
+
+protected:
+    virtual void FormShow() {}
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void build(std::span<const Ctl> layout);
+    void applyFrame();
+
+    FormSpec spec_;
+    QScrollArea* scrollArea_;
+    QWidget* client_;
+    QHash<QString, QWidget*> controls_;
+    bool centredOnce_ = false;
+    bool frameApplied_ = false;
+};
+
+// Typed access to a layout control as a member of the screen class: CONTROL(TEdit, Edit7);
+#define CONTROL(Type, Name) Type* const Name = ctl<Type>(#Name)
+
+} // namespace vk

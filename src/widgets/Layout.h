@@ -1,0 +1,51 @@
+#pragma once
+
+#include "widgets/Style.h"
+
+namespace vk {
+
+// The kinds of control a layout row can make.
+enum class Kind { Label, Edit, Memo, Button, BitBtn, SpeedButton, Panel, PageControl, TabSheet, Image };
+
+// Options of a layout row.
+enum Option : unsigned {
+    NoOptions = 0,
+    Transparent = 1u << 0, // label: show the parent through
+    WordWrap = 1u << 1,    // label: wrap at the row's width; memo: wrap long lines
+    ScrollV = 1u << 2,     // memo scroll bars
+    ScrollH = 1u << 3,
+    ScrollBoth = ScrollV | ScrollH,
+    AbortGlyph = 1u << 4,  // bit button of the abort kind
+    Current = 1u << 5,     // tab sheet: the current page at creation
+};
+
+struct Rect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// One control of a screen's layout, as its layout table gives it.
+struct Ctl {
+    Kind kind;
+    const char* name;
+    const char* parent = nullptr; // nullptr: the screen's client area
+    Rect rect = {};
+    const char* text = "";        // caption, edit text, or memo lines joined by '\n'
+    TFont font = {};              // not set: the parent's font
+    TColor color = clNone;        // background; not set: the parent's colour
+    bool visible = true;
+    int tabOrder = -1;            // -1: no tab stop of its own
+    const char* picture = nullptr; // embedded picture, a resource path such as ":/Unit1/Image1.jpg"
+    unsigned options = NoOptions;
+};
+
+// The window of a screen.
+struct FormSpec {
+    const char* caption;
+    Rect bounds;          // designed left, top and outer size (client size for a borderless one)
+    bool centred = false; // centred on the desktop when first shown
+    bool borderless = false;
+    TColor color = clBtnFace;
+    TFont font = {"MS Sans Serif", 11, fsRegular, clWindowText};
+};
+
+} // namespace vk

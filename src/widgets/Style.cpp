@@ -1,0 +1,37 @@
+#include "widgets/Style.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace vk {
+
+QColor toQColor(TColor colour) {
+    const QPalette palette = QApplication::palette();
+    switch (colour.value) {
+    case clWindowText.value:
+        return palette.color(QPalette::WindowText);
+    case clMenu.value:
+        return palette.color(QPalette::Window);
+    case clInfoBk.value:
+        return palette.color(QPalette::ToolTipBase);
+    case clInfoText.value:
+        return palette.color(QPalette::ToolTipText);
+    case clWindow.value:
+        return palette.color(QPalette::Base);
+    case clBtnFace.value:
+        return palette.color(QPalette::Button);
+    default:
+        return QColor::fromRgb(colour.value & 0xFFFFFFu);
+    }
+}
+
+QFont TFont::toQFont() const {
+    QFont font(QString::fromUtf8(family));
+    font.setPixelSize(pixels);
+    font.setBold((style & fsBold) != 0);
+    font.setItalic((style & fsItalic) != 0);
+    font.setUnderline((style & fsUnderline) != 0);
+    return font;
+}
+
+} // namespace vk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/ErrorReporter.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace vk::test {
+
+// Records what the error reporter would show instead of opening message boxes.
+class Recorder {
+public:
+    Recorder();
+    ~Recorder();
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    QStringList errors() const;
+    QStringList messages() const;
+    void clear() { entries_.clear(); }
+
+private:
+    QList<QPair<ErrorReporter::Kind, QString>> entries_;
+    ErrorReporter::Sink previous_;
+};
+
+// A fresh working directory holding a copy of the program's data files (or none of them).
+class DataDir {
+public:
+    enum Contents { WithData, Empty };
+    explicit DataDir(Contents contents = WithData);
+    ~DataDir();
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const { return dir_.filePath(relative); }
+    void remove(const QString& relative) const;
+    void write(const QString& relative, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir dir_;
+    QString previous_;
+};
+
+} // namespace vk::test
