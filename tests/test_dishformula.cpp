@@ -31,7 +31,8 @@ const DishFormula Cancelling = {
 using Fields = std::map<std::string, std::string>;
 
 // Runs a formula over field texts and records the order in which fields were read.
-std::string run(const DishFormula& formula, const Fields& fields, char separator, std::string* readLog = nullptr) {
+std::string run(const DishFormula& formula, const Fields& fields, char separator,
+                std::string* readLog = nullptr) {
     return budgetText(
         formula,
         [&](const char* name) {
@@ -47,7 +48,7 @@ std::string run(const DishFormula& formula, const Fields& fields, char separator
 class DishFormulaTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void computes_data() {
         QTest::addColumn<QStringList>("texts"); // a, b, c, n
         QTest::addColumn<QString>("expected");
@@ -83,12 +84,14 @@ private slots:
     void firstBadFieldInReadOrderIsNamed_data() {
         QTest::addColumn<QStringList>("texts"); // a, b, c, n
         QTest::addColumn<QString>("message");
-        QTest::newRow("two bad prices") << QStringList{"1", "x", "y", "1"} << "'x' is not a valid floating point value";
-        QTest::newRow("bad price and empty portions") << QStringList{"1", "1", "abc", ""}
-                                                      << "'abc' is not a valid floating point value";
-        QTest::newRow("portions last") << QStringList{"1", "1", "1", ""} << "'' is not a valid floating point value";
-        QTest::newRow("wrong separator") << QStringList{"2.5", "1", "1", "1"}
-                                         << "'2.5' is not a valid floating point value";
+        QTest::newRow("two bad prices")
+            << QStringList{"1", "x", "y", "1"} << "'x' is not a valid floating point value";
+        QTest::newRow("bad price and empty portions")
+            << QStringList{"1", "1", "abc", ""} << "'abc' is not a valid floating point value";
+        QTest::newRow("portions last")
+            << QStringList{"1", "1", "1", ""} << "'' is not a valid floating point value";
+        QTest::newRow("wrong separator")
+            << QStringList{"2.5", "1", "1", "1"} << "'2.5' is not a valid floating point value";
     }
     void firstBadFieldInReadOrderIsNamed() {
         QFETCH(QStringList, texts);

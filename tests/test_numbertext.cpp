@@ -21,7 +21,7 @@ class NumberTextTest : public QObject {
         return s;
     }
 
-private slots:
+  private slots:
     void reads_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<long double>("value");
@@ -121,31 +121,50 @@ private slots:
         QTest::addColumn<long double>("value");
         QTest::addColumn<QString>("comma");
         QTest::addColumn<QString>("point");
-        QTest::newRow("zero") << 0.0L << "0" << "0";
-        QTest::newRow("negative zero") << -0.0L << "0" << "0";
-        QTest::newRow("integer") << 214.0L << "214" << "214";
-        QTest::newRow("fraction") << 1234.5L << "1234,5" << "1234.5";
-        QTest::newRow("quarters") << 312.75L << "312,75" << "312.75";
-        QTest::newRow("negative") << -612.5L << "-612,5" << "-612.5";
-        QTest::newRow("sum 0.1 + 0.2") << static_cast<long double>(0.1 + 0.2) << "0,3" << "0.3";
-        QTest::newRow("fifteen digits") << 123456789012345.0L << "123456789012345" << "123456789012345";
-        QTest::newRow("ten to fifteen") << 1e15L << "1E15" << "1E15";
-        QTest::newRow("ten to twenty") << 1e20L << "1E20" << "1E20";
+        QTest::newRow("zero") << 0.0L << "0"
+                              << "0";
+        QTest::newRow("negative zero") << -0.0L << "0"
+                                       << "0";
+        QTest::newRow("integer") << 214.0L << "214"
+                                 << "214";
+        QTest::newRow("fraction") << 1234.5L << "1234,5"
+                                  << "1234.5";
+        QTest::newRow("quarters") << 312.75L << "312,75"
+                                  << "312.75";
+        QTest::newRow("negative") << -612.5L << "-612,5"
+                                  << "-612.5";
+        QTest::newRow("sum 0.1 + 0.2") << static_cast<long double>(0.1 + 0.2) << "0,3"
+                                       << "0.3";
+        QTest::newRow("fifteen digits") << 123456789012345.0L << "123456789012345"
+                                        << "123456789012345";
+        QTest::newRow("ten to fifteen") << 1e15L << "1E15"
+                                        << "1E15";
+        QTest::newRow("ten to twenty") << 1e20L << "1E20"
+                                       << "1E20";
         QTest::newRow("sixteen digits rounded") << 1234567890123456.0L << "1,23456789012346E15"
                                                 << "1.23456789012346E15";
-        QTest::newRow("one millionth") << 1e-6L << "1E-6" << "1E-6";
-        QTest::newRow("ten to minus five") << 1e-5L << "0,00001" << "0.00001";
-        QTest::newRow("just below ten to minus five") << 9.9e-6L << "9,9E-6" << "9.9E-6";
-        QTest::newRow("rounds up into fixed") << 9.9999999999999999e-6L << "0,00001" << "0.00001";
-        QTest::newRow("small scientific") << 1.5e-7L << "1,5E-7" << "1.5E-7";
-        QTest::newRow("negative scientific") << -2.5e30L << "-2,5E30" << "-2.5E30";
+        QTest::newRow("one millionth") << 1e-6L << "1E-6"
+                                       << "1E-6";
+        QTest::newRow("ten to minus five") << 1e-5L << "0,00001"
+                                           << "0.00001";
+        QTest::newRow("just below ten to minus five") << 9.9e-6L << "9,9E-6"
+                                                      << "9.9E-6";
+        QTest::newRow("rounds up into fixed") << 9.9999999999999999e-6L << "0,00001"
+                                              << "0.00001";
+        QTest::newRow("small scientific") << 1.5e-7L << "1,5E-7"
+                                          << "1.5E-7";
+        QTest::newRow("negative scientific") << -2.5e30L << "-2,5E30"
+                                             << "-2.5E30";
         QTest::newRow("rounding to fifteen digits") << 2.0L / 3.0L << "0,666666666666667"
                                                     << "0.666666666666667";
-        QTest::newRow("rounds to a power of ten") << 999999999999999.9L << "1E15" << "1E15";
+        QTest::newRow("rounds to a power of ten") << 999999999999999.9L << "1E15"
+                                                  << "1E15";
         QTest::newRow("largest double") << static_cast<long double>(DBL_MAX) << "1,79769313486232E308"
                                         << "1.79769313486232E308";
-        QTest::newRow("extended beyond double") << 1e400L << "1E400" << "1E400";
-        QTest::newRow("tiny extended") << 1e-4000L << "1E-4000" << "1E-4000";
+        QTest::newRow("extended beyond double") << 1e400L << "1E400"
+                                                << "1E400";
+        QTest::newRow("tiny extended") << 1e-4000L << "1E-4000"
+                                       << "1E-4000";
     }
     void writes() {
         QFETCH(long double, value);

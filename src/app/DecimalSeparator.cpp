@@ -8,9 +8,13 @@ namespace {
 char separator = '.';
 }
 
-char decimalSeparator() { return separator; }
+char decimalSeparator() {
+    return separator;
+}
 
-void setDecimalSeparator(char value) { separator = value; }
+void setDecimalSeparator(char value) {
+    separator = value;
+}
 
 void readDecimalSeparatorFromSystem() {
     const QString point = QLocale::system().decimalPoint();

@@ -29,9 +29,13 @@ QString ErrorReporter::errorText(const std::exception& error) {
     return text;
 }
 
-void ErrorReporter::report(const std::exception& error) { deliver(Kind::Error, errorText(error)); }
+void ErrorReporter::report(const std::exception& error) {
+    deliver(Kind::Error, errorText(error));
+}
 
-void ErrorReporter::showMessage(const QString& text) { deliver(Kind::Message, text); }
+void ErrorReporter::showMessage(const QString& text) {
+    deliver(Kind::Message, text);
+}
 
 ErrorReporter::Sink ErrorReporter::setSink(Sink sink) {
     Sink previous = std::move(currentSink());

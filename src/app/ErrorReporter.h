@@ -14,7 +14,7 @@ inline const QString ProgramTitle = QStringLiteral("Вкуснелла");
 // The one place that shows what went wrong, and the program's one plain message dialog.
 // By default both show modal message boxes; tests install a recorder in their place.
 class ErrorReporter {
-public:
+  public:
     enum class Kind { Error, Message };
     using Sink = std::function<void(Kind, const QString&)>;
 
@@ -27,7 +27,7 @@ public:
 
     static QString errorText(const std::exception& error);
 
-private:
+  private:
     static void deliver(Kind kind, const QString& text);
 };
 

@@ -1,7 +1,7 @@
 #include "app/NumberText.h"
 
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -16,7 +16,9 @@ OverflowError::OverflowError() : std::runtime_error("Floating point overflow") {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The C locale, for a conversion that does not depend on the process locale.
 locale_t cLocale() {

@@ -15,13 +15,13 @@ namespace vk {
 
 // A text that is not a number in the program's format.
 class ConversionError : public std::runtime_error {
-public:
+  public:
     explicit ConversionError(std::string_view text);
 };
 
 // A result that does not fit into double precision.
 class OverflowError : public std::runtime_error {
-public:
+  public:
     OverflowError();
 };
 

@@ -1,3 +1,5 @@
 #include "app/ScreenSet.h"
 
-int main(int argc, char** argv) { return vk::runProgram(argc, argv); }
+int main(int argc, char** argv) {
+    return vk::runProgram(argc, argv);
+}

@@ -29,7 +29,8 @@ std::string budgetText(const DishFormula& formula, const std::function<std::stri
     long double sum = 0;
     for (std::size_t k = 0; k < products.size(); ++k) {
         if (!products[k])
-            throw std::logic_error(std::string("term field not in the read order: ") + formula.terms[k].field);
+            throw std::logic_error(std::string("term field not in the read order: ") +
+                                   formula.terms[k].field);
         sum = k == 0 ? static_cast<long double>(*products[k]) : sum + *products[k];
     }
     // 4. Times the portions, divided by the divisor, still in extended precision.
@@ -41,9 +42,9 @@ std::string budgetText(const DishFormula& formula, const std::function<std::stri
 }
 
 void calculate(const DishFormula& formula, const TForm& screen) {
-    const std::string text =
-        budgetText(formula, [&](const char* field) { return screen.ctl<TEdit>(field)->Text().toStdString(); },
-                   decimalSeparator());
+    const std::string text = budgetText(
+        formula, [&](const char* field) { return screen.ctl<TEdit>(field)->Text().toStdString(); },
+        decimalSeparator());
     screen.ctl<TEdit>(formula.budget)->setText(QString::fromStdString(text));
 }
 

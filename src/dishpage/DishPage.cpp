@@ -5,7 +5,9 @@
 
 namespace vk {
 
-void goBack(TForm* menu, TForm* categoryScreen) { showThenHide(menu, categoryScreen); }
+void goBack(TForm* menu, TForm* categoryScreen) {
+    showThenHide(menu, categoryScreen);
+}
 
 void showPreparation(TMemo* text, TButton* button) {
     text->show();
@@ -18,6 +20,8 @@ void pageBackgroundMove(TMemo* text, TButton* button, TLabel* hint) {
     hint->hide();
 }
 
-void showHint(TLabel* hint) { hint->show(); }
+void showHint(TLabel* hint) {
+    hint->show();
+}
 
 } // namespace vk

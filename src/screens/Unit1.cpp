@@ -6,7 +6,8 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Главная", .bounds = {0, 0, 850, 505}, .centred = true, .borderless = true, .color = clBlack};
+const FormSpec Window = {
+    .caption = "Главная", .bounds = {0, 0, 850, 505}, .centred = true, .borderless = true, .color = clBlack};
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace vk {
 
 // The main screen screen.
 class TForm1 : public TForm {
-public:
+  public:
     TForm1();
 };
 

@@ -6,7 +6,7 @@ namespace vk {
 
 // The second courses screen.
 class TForm3 : public TForm {
-public:
+  public:
     TForm3();
 };
 

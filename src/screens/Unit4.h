@@ -6,7 +6,7 @@ namespace vk {
 
 // The salads screen.
 class TForm4 : public TForm {
-public:
+  public:
     TForm4();
 };
 

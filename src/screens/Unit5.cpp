@@ -6,7 +6,8 @@ TForm5* Form5 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Десерт", .bounds = {-2, 74, 1036, 607}, .centred = true, .color = clInfoText};
+const FormSpec Window = {
+    .caption = "Десерт", .bounds = {-2, 74, 1036, 607}, .centred = true, .color = clInfoText};
 
 } // namespace
 

@@ -6,7 +6,7 @@ namespace vk {
 
 // The desserts screen.
 class TForm5 : public TForm {
-public:
+  public:
     TForm5();
 };
 

@@ -6,7 +6,11 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Счет", .bounds = {48, 106, 935, 563}, .centred = true, .color = clBlack, .font = {"KZ Taurus", 19, fsRegular, clWindowText}};
+const FormSpec Window = {.caption = "Счет",
+                         .bounds = {48, 106, 935, 563},
+                         .centred = true,
+                         .color = clBlack,
+                         .font = {"KZ Taurus", 19, fsRegular, clWindowText}};
 
 } // namespace
 

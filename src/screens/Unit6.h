@@ -6,7 +6,7 @@ namespace vk {
 
 // The bill screen.
 class TForm6 : public TForm {
-public:
+  public:
     TForm6();
 };
 

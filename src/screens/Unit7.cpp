@@ -6,7 +6,8 @@ TForm7* Form7 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Автор и руководитель", .bounds = {62, 190, 900, 380}, .centred = true, .color = clBlack};
+const FormSpec Window = {
+    .caption = "Автор и руководитель", .bounds = {62, 190, 900, 380}, .centred = true, .color = clBlack};
 
 } // namespace
 

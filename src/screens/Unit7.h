@@ -6,7 +6,7 @@ namespace vk {
 
 // The author screen.
 class TForm7 : public TForm {
-public:
+  public:
     TForm7();
 };
 

@@ -6,7 +6,8 @@ TForm8* Form8 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Выберите зал щелчком по нему", .bounds = {117, 69, 843, 594}, .color = clWhite};
+const FormSpec Window = {
+    .caption = "Выберите зал щелчком по нему", .bounds = {117, 69, 843, 594}, .color = clWhite};
 
 } // namespace
 

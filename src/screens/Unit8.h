@@ -6,7 +6,7 @@ namespace vk {
 
 // The hall selection screen.
 class TForm8 : public TForm {
-public:
+  public:
     TForm8();
 };
 

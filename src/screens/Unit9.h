@@ -6,7 +6,7 @@ namespace vk {
 
 // The menu screen.
 class TForm9 : public TForm {
-public:
+  public:
     TForm9();
 };
 

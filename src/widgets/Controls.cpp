@@ -55,7 +55,9 @@ void TLabel::setCaption(const QString& caption) {
     fitToText();
 }
 
-void TLabel::setTransparent(bool transparent) { setAutoFillBackground(!transparent); }
+void TLabel::setTransparent(bool transparent) {
+    setAutoFillBackground(!transparent);
+}
 
 void TLabel::setAutoSizeWrap(bool wordWrap, int width) {
     wordWrap_ = wordWrap;
@@ -182,9 +184,13 @@ TPageControl::TPageControl(QWidget* parent) : TControlOf<QTabWidget>(parent) {
     tabBar()->setMouseTracking(true);
 }
 
-TTabSheet* TPageControl::ActivePage() const { return dynamic_cast<TTabSheet*>(currentWidget()); }
+TTabSheet* TPageControl::ActivePage() const {
+    return dynamic_cast<TTabSheet*>(currentWidget());
+}
 
-void TPageControl::setActivePage(TTabSheet* page) { setCurrentWidget(page); }
+void TPageControl::setActivePage(TTabSheet* page) {
+    setCurrentWidget(page);
+}
 
 TTabSheet::TTabSheet(TPageControl* pageControl, const QString& caption)
     : TControlOf<QWidget>(nullptr), pageControl_(pageControl) {
@@ -204,7 +210,9 @@ struct TImage::Picture {
 
 namespace {
 
-QString reasonOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QString reasonOf(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 // Reads the whole file; the failure message carries the absolute path and the system's reason.
 QByteArray readPictureFile(const QString& absolutePath) {

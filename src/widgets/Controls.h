@@ -26,7 +26,7 @@ using TNotifyEvent = std::function<void()>;
 // What every control kind shares: its click and pointer-move events, run inside the guard.
 // A pointer move reaches only the control under the pointer, never the parent beneath it.
 class TControl {
-public:
+  public:
     virtual ~TControl() = default;
     TNotifyEvent OnClick;
     TNotifyEvent OnMouseMove;
@@ -35,16 +35,16 @@ public:
     // beneath the windowed ones (edit boxes, buttons, memos, panels, page controls).
     virtual bool isGraphic() const { return false; }
 
-protected:
+  protected:
     void fire(const TNotifyEvent& handler);
     static void prepare(QWidget* widget);
 };
 
 template <class QtBase> class TControlOf : public QtBase, public TControl {
-public:
+  public:
     explicit TControlOf(QWidget* parent) : QtBase(parent) { prepare(this); }
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         QtBase::mouseMoveEvent(event);
         event->accept();
@@ -53,7 +53,7 @@ protected:
 };
 
 class TLabel : public TControlOf<QLabel> {
-public:
+  public:
     explicit TLabel(QWidget* parent);
     QString Caption() const { return text(); }
     void setCaption(const QString& caption);
@@ -62,29 +62,29 @@ public:
     void setAutoSizeWrap(bool wordWrap, int width);
     bool isGraphic() const override { return true; }
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void fitToText();
     bool wordWrap_ = false;
     int wrapWidth_ = 0;
 };
 
 class TEdit : public TControlOf<QLineEdit> {
-public:
+  public:
     explicit TEdit(QWidget* parent);
     QString Text() const { return text(); }
     void setText(const QString& value) { QLineEdit::setText(value); }
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 enum class TScrollStyle { None, Vertical, Horizontal, Both };
 
 class TMemo : public TControlOf<QPlainTextEdit> {
-public:
+  public:
     explicit TMemo(QWidget* parent);
     QString Text() const { return toPlainText(); }
     int lineCount() const { return blockCount(); }
@@ -93,7 +93,7 @@ public:
 };
 
 class TButton : public TControlOf<QPushButton> {
-public:
+  public:
     explicit TButton(QWidget* parent);
     QString Caption() const { return text(); }
 };
@@ -101,41 +101,41 @@ public:
 enum class TBitBtnKind { Custom, Abort };
 
 class TBitBtn : public TButton {
-public:
+  public:
     explicit TBitBtn(QWidget* parent);
     void setKind(TBitBtnKind kind);
     TBitBtnKind kind() const { return kind_; }
 
-private:
+  private:
     TBitBtnKind kind_ = TBitBtnKind::Custom;
 };
 
 // A flat button that takes no focus, drawn like a graphic control.
 class TSpeedButton : public TControlOf<QToolButton> {
-public:
+  public:
     explicit TSpeedButton(QWidget* parent);
     QString Caption() const { return text(); }
     bool isGraphic() const override { return true; }
 };
 
 class TPanel : public TControlOf<QFrame> {
-public:
+  public:
     explicit TPanel(QWidget* parent);
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };
 
 class TTabSheet;
 
 class TPageControl : public TControlOf<QTabWidget> {
-public:
+  public:
     explicit TPageControl(QWidget* parent);
     TTabSheet* ActivePage() const;
     void setActivePage(TTabSheet* page);
@@ -143,24 +143,24 @@ public:
 
 // One page of a page control. Its own pointer-move event fires over its bare background only.
 class TTabSheet : public TControlOf<QWidget> {
-public:
+  public:
     TTabSheet(TPageControl* pageControl, const QString& caption);
     TPageControl* PageControl() const { return pageControl_; }
 
-private:
+  private:
     TPageControl* pageControl_;
 };
 
 // Thrown when a picture file cannot be opened or decoded; the picture box keeps its picture.
 class PictureError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A picture box that stretches its picture to its rectangle: JPEG, bitmap or animated GIF,
 // embedded (a Qt resource, decoded when first needed) or loaded from a file.
 class TImage : public TControlOf<QWidget> {
-public:
+  public:
     explicit TImage(QWidget* parent);
     ~TImage() override;
 
@@ -176,11 +176,11 @@ public:
     QString source() const { return source_; }
     bool isGraphic() const override { return true; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     struct Picture;
     static std::unique_ptr<Picture> decode(QByteArray data);
     void ensureDecoded() const;

@@ -245,7 +245,9 @@ void TForm::Show() {
     activateWindow();
 }
 
-void TForm::Hide() { hide(); }
+void TForm::Hide() {
+    hide();
+}
 
 void TForm::showEvent(QShowEvent* event) {
     if (spec_.centred && !centredOnce_) {

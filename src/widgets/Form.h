@@ -15,14 +15,14 @@ namespace vk {
 
 // A layout that names a control that is missing, of another kind, or twice.
 class LayoutError : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 // A screen: a top-level window built from its layout table, scrolling automatically over the
 // extent of its controls. Screens are only ever shown and hidden; the main screen alone closes.
 class TForm : public QWidget {
-public:
+  public:
     TForm(const FormSpec& spec, std::span<const Ctl> layout);
     ~TForm() override;
 
@@ -44,12 +44,12 @@ public:
     QScrollArea* scrollArea() const { return scrollArea_; }
     const FormSpec& spec() const { return spec_; }
 
-protected:
+  protected:
     virtual void FormShow() {}
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
-private:
+  private:
     void build(std::span<const Ctl> layout);
     void applyFrame();
 

@@ -15,8 +15,8 @@ enum Option : unsigned {
     ScrollV = 1u << 2,     // memo scroll bars
     ScrollH = 1u << 3,
     ScrollBoth = ScrollV | ScrollH,
-    AbortGlyph = 1u << 4,  // bit button of the abort kind
-    Current = 1u << 5,     // tab sheet: the current page at creation
+    AbortGlyph = 1u << 4, // bit button of the abort kind
+    Current = 1u << 5,    // tab sheet: the current page at creation
 };
 
 struct Rect {
@@ -29,11 +29,11 @@ struct Ctl {
     const char* name;
     const char* parent = nullptr; // nullptr: the screen's client area
     Rect rect = {};
-    const char* text = "";        // caption, edit text, or memo lines joined by '\n'
-    TFont font = {};              // not set: the parent's font
-    TColor color = clNone;        // background; not set: the parent's colour
+    const char* text = ""; // caption, edit text, or memo lines joined by '\n'
+    TFont font = {};       // not set: the parent's font
+    TColor color = clNone; // background; not set: the parent's colour
     bool visible = true;
-    int tabOrder = -1;            // -1: no tab stop of its own
+    int tabOrder = -1;             // -1: no tab stop of its own
     const char* picture = nullptr; // embedded picture, a resource path such as ":/Unit1/Image1.jpg"
     unsigned options = NoOptions;
 };

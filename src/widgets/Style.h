@@ -13,7 +13,9 @@ struct TColor {
     constexpr bool operator==(const TColor&) const = default;
 };
 
-constexpr TColor rgb(std::uint32_t hex) { return TColor{hex & 0xFFFFFFu}; }
+constexpr TColor rgb(std::uint32_t hex) {
+    return TColor{hex & 0xFFFFFFu};
+}
 
 // "Not set": the control takes its parent's colour.
 inline constexpr TColor clNone{0x1FFFFFFFu};

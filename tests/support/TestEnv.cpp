@@ -8,11 +8,14 @@
 namespace vk::test {
 
 Recorder::Recorder() {
-    previous_ = ErrorReporter::setSink(
-        [this](ErrorReporter::Kind kind, const QString& text) { entries_.append({kind, text}); });
+    previous_ = ErrorReporter::setSink([this](ErrorReporter::Kind kind, const QString& text) {
+        entries_.append({kind, text});
+    });
 }
 
-Recorder::~Recorder() { ErrorReporter::setSink(std::move(previous_)); }
+Recorder::~Recorder() {
+    ErrorReporter::setSink(std::move(previous_));
+}
 
 QStringList Recorder::errors() const {
     QStringList list;
@@ -44,7 +47,9 @@ DataDir::DataDir(Contents contents) : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
-DataDir::~DataDir() { QDir::setCurrent(previous_); }
+DataDir::~DataDir() {
+    QDir::setCurrent(previous_);
+}
 
 void DataDir::remove(const QString& relative) const {
     const QString path = dir_.filePath(relative);

@@ -11,7 +11,7 @@ namespace vk::test {
 
 // Records what the error reporter would show instead of opening message boxes.
 class Recorder {
-public:
+  public:
     Recorder();
     ~Recorder();
     Recorder(const Recorder&) = delete;
@@ -21,14 +21,14 @@ public:
     QStringList messages() const;
     void clear() { entries_.clear(); }
 
-private:
+  private:
     QList<QPair<ErrorReporter::Kind, QString>> entries_;
     ErrorReporter::Sink previous_;
 };
 
 // A fresh working directory holding a copy of the program's data files (or none of them).
 class DataDir {
-public:
+  public:
     enum Contents { WithData, Empty };
     explicit DataDir(Contents contents = WithData);
     ~DataDir();
@@ -37,7 +37,7 @@ public:
     void remove(const QString& relative) const;
     void write(const QString& relative, const QByteArray& bytes) const;
 
-private:
+  private:
     QTemporaryDir dir_;
     QString previous_;
 };

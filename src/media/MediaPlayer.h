@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+
+namespace vk {
+
+// A media device that could not be opened or driven.
+class MediaError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The main screen's hidden music player: one open device at the most, for one file at a time.
+class TMediaPlayer {
+  public:
+    enum class Mode { NotOpen, Playing, Stopped };
+
+    TMediaPlayer();
+    ~TMediaPlayer();
+    TMediaPlayer(const TMediaPlayer&) = delete;
+    TMediaPlayer& operator=(const TMediaPlayer&) = delete;
+
+    // The file to open, relative to the working directory.
+    QString FileName;
+
+    // Closes the open device, if any, then opens one for FileName; throws MediaError on failure,
+    // leaving no device open.
+    void Open();
+    // Starts playback and returns at once; a device at its end rewinds first.
+    void Play();
+    // Stops playback and waits until the device has stopped.
+    void Stop();
+    void Close();
+
+    Mode mode() const;
+    // The absolute path of the open device's file; empty when none is open.
+    QString openFile() const;
+
+  private:
+    struct Device;
+    std::unique_ptr<Device> device_;
+};
+
+} // namespace vk

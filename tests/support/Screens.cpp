@@ -1,0 +1,50 @@
+#include "support/Screens.h"
+
+#include "app/ScreenSet.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace vk::test {
+
+Screens::Screens() {
+    createScreens();
+}
+
+Screens::~Screens() {
+    destroyScreens();
+}
+
+void type(const TForm* screen, const QStringList& fields, const QStringList& texts) {
+    for (qsizetype k = 0; k < fields.size(); ++k)
+        screen->ctl<TEdit>(fields[k].toUtf8().constData())->setText(texts.value(k));
+}
+
+void click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+    QCoreApplication::processEvents();
+}
+
+void pointTo(QWidget* control, QPoint at) {
+    const QPoint target = at == QPoint(-1, -1) ? control->rect().center() : at;
+    // A move to where the pointer already is makes no event: step one pixel aside first.
+    static QPoint last(-1000000, -1000000);
+    const QPoint global = control->mapToGlobal(target);
+    if (global == last)
+        QTest::mouseMove(control, target + QPoint(target.x() > 0 ? -1 : 1, 0));
+    QTest::mouseMove(control, target);
+    last = global;
+    QCoreApplication::processEvents();
+}
+
+bool showAndWait(TForm* screen) {
+    screen->Show();
+    return QTest::qWaitForWindowExposed(screen);
+}
+
+QString topmostAt(QWidget* parent, QPoint at) {
+    QWidget* child = parent->childAt(at);
+    return child ? child->objectName() : QString();
+}
+
+} // namespace vk::test

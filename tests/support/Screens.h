@@ -1,0 +1,29 @@
+#pragma once
+
+#include "widgets/Form.h"
+
+#include <QStringList>
+
+namespace vk::test {
+
+// Creates the nine screens as the program does, and destroys them again.
+class Screens {
+  public:
+    Screens();
+    ~Screens();
+    Screens(const Screens&) = delete;
+    Screens& operator=(const Screens&) = delete;
+};
+
+// Types the texts into the named edit boxes of a screen.
+void type(const TForm* screen, const QStringList& fields, const QStringList& texts);
+// Clicks a control the way the user does: a left click in its middle.
+void click(QWidget* control);
+// Moves the pointer onto a point of a control (its middle by default) and lets events run.
+void pointTo(QWidget* control, QPoint at = QPoint(-1, -1));
+// Shows a screen and waits until it is on screen.
+bool showAndWait(TForm* screen);
+// The visible controls' names that lie under a point of a parent, topmost first.
+QString topmostAt(QWidget* parent, QPoint at);
+
+} // namespace vk::test

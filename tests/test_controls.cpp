@@ -1,0 +1,221 @@
+#include "app/ErrorReporter.h"
+#include "support/TestEnv.h"
+#include "widgets/Form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace vk;
+
+namespace {
+
+const FormSpec Window = {.caption = "Проба", .bounds = {10, 10, 400, 300}};
+
+// A page control with one page: a label, an edit box over the label's corner, a hidden edit box
+// over a picture, and a button.
+const Ctl Layout[] = {
+    {.kind = Kind::PageControl, .name = "PageControl1", .rect = {0, 0, 380, 260}},
+    {.kind = Kind::TabSheet,
+     .name = "TabSheet1",
+     .parent = "PageControl1",
+     .text = "Страница",
+     .options = Current},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .parent = "TabSheet1",
+     .rect = {10, 10, 60, 20},
+     .text = "Подпись",
+     .font = {"Times New Roman", 19, fsBold, clBlue},
+     .options = Transparent},
+    {.kind = Kind::Edit,
+     .name = "Edit1",
+     .parent = "TabSheet1",
+     .rect = {40, 20, 100, 24},
+     .text = "0",
+     .tabOrder = 1},
+    {.kind = Kind::Image, .name = "Image1", .parent = "TabSheet1", .rect = {200, 10, 100, 100}},
+    {.kind = Kind::Edit,
+     .name = "Edit2",
+     .parent = "TabSheet1",
+     .rect = {210, 20, 50, 24},
+     .text = "0",
+     .visible = false,
+     .tabOrder = 0},
+    {.kind = Kind::Button,
+     .name = "Button1",
+     .parent = "TabSheet1",
+     .rect = {10, 150, 100, 30},
+     .text = "Кнопка",
+     .tabOrder = 2},
+    {.kind = Kind::Edit, .name = "Edit3", .rect = {390, 280, 40, 20}, .text = "далеко"},
+};
+
+class Probe : public TForm {
+  public:
+    Probe() : TForm(Window, Layout) {
+        TabSheet1->OnMouseMove = [this] { moves << "TabSheet1"; };
+        Label1->OnMouseMove = [this] { moves << "Label1"; };
+        Edit1->OnMouseMove = [this] { moves << "Edit1"; };
+        Image1->OnMouseMove = [this] { moves << "Image1"; };
+        Edit2->OnMouseMove = [this] { moves << "Edit2"; };
+        Button1->OnMouseMove = [this] { moves << "Button1"; };
+        Button1->OnClick = [] { throw std::runtime_error("Кнопка сломалась"); };
+    }
+    CONTROL(TTabSheet, TabSheet1);
+    CONTROL(TLabel, Label1);
+    CONTROL(TEdit, Edit1);
+    CONTROL(TImage, Image1);
+    CONTROL(TEdit, Edit2);
+    CONTROL(TButton, Button1);
+    QStringList moves;
+    int shows = 0;
+
+  protected:
+    void FormShow() override { ++shows; }
+};
+
+QImage solid(QColor colour) {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+    Probe* probe = nullptr;
+
+    void moveOver(QWidget* widget, QPoint at) {
+        QTest::mouseMove(widget, at);
+        QCoreApplication::processEvents();
+    }
+
+  private slots:
+    void init() {
+        probe = new Probe;
+        probe->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(probe));
+    }
+    void cleanup() {
+        delete probe;
+        probe = nullptr;
+    }
+
+    void pointerReachesOnlyTheControlUnderIt_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("fired");
+        QTest::newRow("label, not the page") << "Label1" << QPoint(5, 5) << "Label1";
+        QTest::newRow("edit above the label") << "Edit1" << QPoint(5, 5) << "Edit1";
+        QTest::newRow("bare page") << "TabSheet1" << QPoint(150, 200) << "TabSheet1";
+        QTest::newRow("hidden edit: the picture beneath") << "Image1" << QPoint(30, 15) << "Image1";
+        QTest::newRow("button") << "Button1" << QPoint(50, 15) << "Button1";
+    }
+    void pointerReachesOnlyTheControlUnderIt() {
+        QFETCH(QString, target);
+        QFETCH(QPoint, at);
+        QFETCH(QString, fired);
+        auto* widget = probe->findChild<QWidget*>(target);
+        QVERIFY(widget);
+        moveOver(widget, at);
+        QVERIFY(!probe->moves.isEmpty());
+        for (const QString& name : std::as_const(probe->moves))
+            QCOMPARE(name, fired);
+    }
+
+    void editBoxesAreDrawnAboveLabels() {
+        const QPoint corner = probe->Edit1->mapTo(probe->TabSheet1, QPoint(2, 2));
+        QCOMPARE(probe->TabSheet1->childAt(corner), probe->Edit1);
+    }
+
+    void layoutGivesNamesFontsAndTabOrder() {
+        QCOMPARE(probe->Label1->objectName(), QStringLiteral("Label1"));
+        QCOMPARE(probe->Label1->font().pixelSize(), 19);
+        QVERIFY(probe->Label1->font().bold());
+        QCOMPARE(probe->Label1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(probe->Edit1->Text(), QStringLiteral("0"));
+        QCOMPARE(probe->Edit1->nextInFocusChain(), static_cast<QWidget*>(probe->Button1));
+        QVERIFY_THROWS_EXCEPTION(LayoutError, probe->ctl<TLabel>("Edit1"));
+        QVERIFY_THROWS_EXCEPTION(LayoutError, probe->ctl<TLabel>("Label9"));
+    }
+
+    void screenScrollsOverItsControls() { QCOMPARE(probe->client()->minimumSize(), QSize(430, 300)); }
+
+    void showHandlerRunsOnlyFromHiddenToShown() {
+        QCOMPARE(probe->shows, 1);
+        probe->Show();
+        QCOMPARE(probe->shows, 1);
+        probe->Hide();
+        probe->Show();
+        QCOMPARE(probe->shows, 2);
+    }
+
+    void handlerErrorsGoToTheReporter() {
+        test::Recorder recorder;
+        QTest::mouseClick(probe->Button1, Qt::LeftButton);
+        QCOMPARE(recorder.errors(), QStringList{"Кнопка сломалась."});
+    }
+
+    void reporterAddsAFullStopOnlyWhenMissing_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no stop") << "'abc' is not a valid floating point value"
+                                 << "'abc' is not a valid floating point value.";
+        QTest::newRow("has stop") << "Done."
+                                  << "Done.";
+        QTest::newRow("empty") << ""
+                               << ".";
+    }
+    void reporterAddsAFullStopOnlyWhenMissing() {
+        QFETCH(QString, what);
+        QFETCH(QString, shown);
+        test::Recorder recorder;
+        guarded([&] { throw std::runtime_error(what.toStdString()); });
+        QCOMPARE(recorder.errors(), QStringList{shown});
+    }
+
+    void failedLoadKeepsThePicture() {
+        test::DataDir dir(test::DataDir::Empty);
+        QImage red = solid(Qt::red);
+        QVERIFY(red.save(dir.file("red.bmp")));
+        probe->Image1->loadFromFile("red.bmp");
+        QCOMPARE(probe->Image1->pictureSize(), QSize(8, 6));
+
+        const QString missing = QDir(dir.path()).absoluteFilePath("img/none.jpg");
+        try {
+            probe->Image1->loadFromFile("img/none.jpg");
+            QFAIL("loaded");
+        } catch (const PictureError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("Cannot open file \"%1\". No such file or directory").arg(missing));
+        }
+        dir.write("bad.jpg", "not a picture at all");
+        QVERIFY_THROWS_EXCEPTION(PictureError, probe->Image1->loadFromFile("bad.jpg"));
+        QCOMPARE(probe->Image1->currentImage().pixelColor(0, 0), QColor(Qt::red));
+        QVERIFY(probe->Image1->source().endsWith("red.bmp"));
+    }
+
+    void animatedGifPlays() {
+        test::DataDir dir(test::DataDir::Empty);
+        // Two frames written by hand: Qt writes no animated GIFs.
+        // Two frames, red then blue, looping.
+        const QByteArray gif = QByteArray::fromHex(
+            "47494638396102000200f00000ff000000000021f904000000000021ff0b4e45545343415045322e3003010000"
+            "002c000000000200020000020284510021f90400000000002c0000000002000200800000ff00000002028451003b");
+        dir.write("two.gif", gif);
+        probe->Image1->loadFromFile("two.gif");
+        QVERIFY(probe->Image1->isAnimated());
+        QCOMPARE(probe->Image1->pictureSize(), QSize(2, 2));
+        QTRY_COMPARE(probe->Image1->currentImage().pixelColor(0, 0), QColor(Qt::blue));
+        QTRY_COMPARE(probe->Image1->currentImage().pixelColor(0, 0), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"

@@ -1,0 +1,76 @@
+// Renders one screen to a PNG, as it looks on first display, for comparing with its layout table.
+//   vkshot FormN out.png [page] [scrollX scrollY] [moves...]
+// page: the page control's tab index (category screens); scrollX/Y: scroll bar values;
+// moves: "Name" or "Name:x,y" controls the pointer passes over, in order, before the picture is taken.
+#include "app/DecimalSeparator.h"
+#include "app/ErrorReporter.h"
+#include "app/Fonts.h"
+#include "app/ScreenSet.h"
+#include "screens/Unit1.h"
+#include "screens/Unit2.h"
+#include "screens/Unit3.h"
+#include "screens/Unit4.h"
+#include "screens/Unit5.h"
+#include "screens/Unit6.h"
+#include "screens/Unit7.h"
+#include "screens/Unit8.h"
+#include "screens/Unit9.h"
+
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace vk;
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: vkshot FormN out.png [page] [scrollX scrollY] [moves...]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    readDecimalSeparatorFromSystem();
+    installFontSubstitutes();
+    ErrorReporter::setSink([](ErrorReporter::Kind, const QString& text) {
+        std::fprintf(stderr, "reported: %s\n", qPrintable(text));
+    });
+    createScreens();
+    TForm* screens[] = {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
+    const int n = QByteArray(argv[1]).mid(4).toInt();
+    if (n < 1 || n > 9)
+        return 2;
+    TForm* screen = screens[n - 1];
+    screen->Show();
+    if (!QTest::qWaitForWindowExposed(screen))
+        return 1;
+    int next = 3;
+    if (argc > next) {
+        if (auto* pages = screen->findChild<TPageControl*>("PageControl1"))
+            pages->setCurrentIndex(QByteArray(argv[next]).toInt());
+        ++next;
+    }
+    if (argc > next + 1) {
+        screen->scrollArea()->horizontalScrollBar()->setValue(QByteArray(argv[next]).toInt());
+        screen->scrollArea()->verticalScrollBar()->setValue(QByteArray(argv[next + 1]).toInt());
+        next += 2;
+    }
+    for (; next < argc; ++next) {
+        const QList<QByteArray> parts = QByteArray(argv[next]).split(':');
+        QWidget* target = screen->findChild<QWidget*>(QString::fromUtf8(parts[0]));
+        if (!target)
+            continue;
+        QPoint at = target->rect().center();
+        if (parts.size() > 1) {
+            const QList<QByteArray> xy = parts[1].split(',');
+            at = QPoint(xy.value(0).toInt(), xy.value(1).toInt());
+        }
+        QTest::mouseMove(target, at);
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(200);
+    const bool saved = screen->grab().save(QString::fromLocal8Bit(argv[2]));
+    destroyScreens();
+    return saved ? 0 : 1;
+}
