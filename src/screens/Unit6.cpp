@@ -1,5 +1,17 @@
 #include "screens/Unit6.h"
 
+#include "app/DecimalSeparator.h"
+#include "app/ErrorReporter.h"
+#include "app/Navigation.h"
+#include "app/NumberText.h"
+#include "screens/Unit1.h"
+#include "screens/Unit2.h"
+#include "screens/Unit3.h"
+#include "screens/Unit4.h"
+#include "screens/Unit5.h"
+
+#include <array>
+
 namespace vk {
 
 TForm6* Form6 = nullptr;
@@ -12,8 +24,88 @@ const FormSpec Window = {.caption = "Счет",
                          .color = clBlack,
                          .font = {"KZ Taurus", 19, fsRegular, clWindowText}};
 
+constexpr TFont White = {"Arial Black", 21, fsBold, clWhite}; // headings, "Ok" and the sum fields
+
+const Ctl Layout[] = {
+    // clang-format off
+    {.kind = Kind::Image,  .name = "Image1",  .rect = {336, 16, 569, 481}, .picture = ":/Unit6/Image1.jpg"},
+    {.kind = Kind::Label,  .name = "Label1",  .rect = {72, 24, 172, 77},   .text = "Счет ", .font = {"Tahoma", 64, fsBold, clFuchsia}, .options = Transparent},
+    {.kind = Kind::Label,  .name = "Label8",  .rect = {8, 136, 307, 30},   .text = "Зал, который вы выбрали", .font = White, .options = Transparent},
+    {.kind = Kind::Label,  .name = "Label7",  .rect = {120, 176, 0, 0}},
+    {.kind = Kind::Button, .name = "Button1", .rect = {192, 176, 121, 33}, .text = "Ok", .font = White},
+    {.kind = Kind::Label,  .name = "Label2",  .rect = {8, 224, 171, 30},   .text = "Первое блюдо", .font = White, .options = Transparent},
+    {.kind = Kind::Edit,   .name = "Edit1",   .rect = {192, 224, 121, 38}, .font = White},
+    {.kind = Kind::Label,  .name = "Label3",  .rect = {8, 264, 167, 30},   .text = "Второе блюдо", .font = White, .options = Transparent},
+    {.kind = Kind::Edit,   .name = "Edit2",   .rect = {192, 264, 121, 38}, .font = White},
+    {.kind = Kind::Label,  .name = "Label4",  .rect = {104, 304, 70, 30},  .text = "Салат", .font = White, .options = Transparent},
+    {.kind = Kind::Edit,   .name = "Edit3",   .rect = {192, 304, 121, 38}, .font = White},
+    {.kind = Kind::Label,  .name = "Label5",  .rect = {96, 344, 85, 30},   .text = "Десерт", .font = White, .options = Transparent},
+    {.kind = Kind::Edit,   .name = "Edit4",   .rect = {192, 344, 121, 38}, .font = White},
+    {.kind = Kind::BitBtn, .name = "BitBtn2", .rect = {192, 392, 121, 33}, .text = "Рассчитать", .font = {"Times New Roman", 19, fsBold, clNavy}},
+    {.kind = Kind::Label,  .name = "Label6",  .rect = {112, 440, 75, 30},  .text = "Итого:", .font = White, .options = Transparent},
+    {.kind = Kind::Edit,   .name = "Edit5",   .rect = {192, 432, 121, 38}, .font = White},
+    {.kind = Kind::BitBtn, .name = "BitBtn1", .rect = {192, 480, 121, 33}, .text = "<< Главная", .font = {"Times New Roman", 19, fsBold, clBlue}},
+    // clang-format on
+};
+
+// The fallback picture when no hall was chosen.
+const char* const NoHallPicture = "img/st.jpg";
+
+// The four budget fields of a category screen, in the order they are added.
+using BudgetFields = std::array<const char*, 4>;
+
+// A category's sum: each field converted in turn, added in extended precision, rounded to double.
+QString categorySum(const TForm& screen, const BudgetFields& fields) {
+    long double sum = 0;
+    for (const char* field : fields)
+        sum += textToNumber(screen.ctl<TEdit>(field)->Text().toStdString(), decimalSeparator());
+    return QString::fromStdString(numberToText(toDouble(sum), decimalSeparator()));
+}
+
 } // namespace
 
-TForm6::TForm6() : TForm(Window, {}) {}
+TForm6::TForm6() : TForm(Window, Layout) {
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+    Button1->OnClick = [this] { Button1Click(); };
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+}
+
+void TForm6::FormShow() {
+    struct Category {
+        TEdit* bill;
+        const TForm* screen;
+        BudgetFields budgets;
+    };
+    // clang-format off
+    const Category categories[] = {
+        {Edit1, Form2, {"Edit7", "Edit15", "Edit21", "Edit33"}},
+        {Edit2, Form3, {"Edit5", "Edit13", "Edit20", "Edit32"}},
+        {Edit3, Form4, {"Edit7", "Edit20", "Edit13", "Edit26"}},
+        {Edit4, Form5, {"Edit14", "Edit24", "Edit35", "Edit43"}},
+    };
+    // clang-format on
+    for (const Category& category : categories)
+        category.bill->setText(categorySum(*category.screen, category.budgets));
+}
+
+void TForm6::BitBtn2Click() {
+    long double total = 0;
+    for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4})
+        total += textToNumber(field->Text().toStdString(), decimalSeparator());
+    Edit5->setText(QString::fromStdString(numberToText(checkedExtended(total), decimalSeparator())));
+}
+
+void TForm6::Button1Click() {
+    if (!Label7->Caption().isEmpty()) {
+        Image1->loadFromFile(Label7->Caption());
+        return;
+    }
+    ErrorReporter::showMessage(QStringLiteral("Вы не выбрали зал"));
+    Image1->loadFromFile(QString::fromUtf8(NoHallPicture));
+}
+
+void TForm6::BitBtn1Click() {
+    showThenHide(Form1, this);
+}
 
 } // namespace vk

@@ -4,10 +4,35 @@
 
 namespace vk {
 
-// The bill screen.
+// The bill screen: the four category sums, their total and the chosen dining hall.
 class TForm6 : public TForm {
   public:
     TForm6();
+
+    CONTROL(TImage, Image1);
+    CONTROL(TLabel, Label1);
+    CONTROL(TLabel, Label8);
+    CONTROL(TLabel, Label7); // the chosen hall's picture path, written by the hall selection
+    CONTROL(TButton, Button1);
+    CONTROL(TLabel, Label2);
+    CONTROL(TEdit, Edit1);
+    CONTROL(TLabel, Label3);
+    CONTROL(TEdit, Edit2);
+    CONTROL(TLabel, Label4);
+    CONTROL(TEdit, Edit3);
+    CONTROL(TLabel, Label5);
+    CONTROL(TEdit, Edit4);
+    CONTROL(TBitBtn, BitBtn2);
+    CONTROL(TLabel, Label6);
+    CONTROL(TEdit, Edit5);
+    CONTROL(TBitBtn, BitBtn1);
+
+    void BitBtn2Click();
+    void Button1Click();
+    void BitBtn1Click();
+
+  protected:
+    void FormShow() override;
 };
 
 extern TForm6* Form6;

@@ -1,5 +1,9 @@
 #include "screens/Unit8.h"
 
+#include "app/Navigation.h"
+#include "screens/Unit1.h"
+#include "screens/Unit6.h"
+
 namespace vk {
 
 TForm8* Form8 = nullptr;
@@ -9,8 +13,104 @@ namespace {
 const FormSpec Window = {
     .caption = "Выберите зал щелчком по нему", .bounds = {117, 69, 843, 594}, .color = clWhite};
 
+const Ctl Layout[] = {
+    // clang-format off
+    {.kind = Kind::Image,  .name = "Image2",  .rect = {24, 8, 785, 473}},
+    {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg"},
+    {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg"},
+    {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg"},
+    {.kind = Kind::Image,  .name = "Image11", .rect = {384, 488, 81, 65}, .picture = ":/Unit8/Image11.jpg"},
+    {.kind = Kind::Image,  .name = "Image12", .rect = {512, 488, 81, 65}, .picture = ":/Unit8/Image12.jpg"},
+    {.kind = Kind::Image,  .name = "Image13", .rect = {640, 488, 81, 65}, .picture = ":/Unit8/Image13.jpg"},
+    {.kind = Kind::Button, .name = "Button2", .rect = {728, 520, 97, 33}, .text = "<<Главная", .font = {"Arial Black", 13, fsBold, clWindowText}},
+    // clang-format on
+};
+
+// Each small picture, the file of its hall (relative to the working directory), and its handlers.
+struct Hall {
+    const char* thumbnail;
+    const char* path;
+    void (TForm8::*mouseMove)();
+    void (TForm8::*click)();
+};
+
+// clang-format off
+const Hall Halls[] = {
+    {"Image3",  "img/1.jpg",  &TForm8::Image3MouseMove,  &TForm8::Image3Click},
+    {"Image9",  "img/3.jpg",  &TForm8::Image9MouseMove,  &TForm8::Image9Click},
+    {"Image10", "img/22.jpg", &TForm8::Image10MouseMove, &TForm8::Image10Click},
+    {"Image11", "img/4.jpg",  &TForm8::Image11MouseMove, &TForm8::Image11Click},
+    {"Image12", "img/5.jpg",  &TForm8::Image12MouseMove, &TForm8::Image12Click},
+    {"Image13", "img/6.jpg",  &TForm8::Image13MouseMove, &TForm8::Image13Click},
+};
+// clang-format on
+
+QString hallPath(const TImage* thumbnail) {
+    for (const Hall& hall : Halls)
+        if (thumbnail->objectName() == QLatin1String(hall.thumbnail))
+            return QString::fromUtf8(hall.path);
+    throw LayoutError("no hall for " + thumbnail->objectName().toStdString());
+}
+
 } // namespace
 
-TForm8::TForm8() : TForm(Window, {}) {}
+TForm8::TForm8() : TForm(Window, Layout) {
+    for (const Hall& hall : Halls) {
+        TImage* thumbnail = ctl<TImage>(hall.thumbnail);
+        thumbnail->OnMouseMove = [this, handler = hall.mouseMove] { (this->*handler)(); };
+        thumbnail->OnClick = [this, handler = hall.click] { (this->*handler)(); };
+    }
+    Button2->OnClick = [this] { Button2Click(); };
+}
+
+void TForm8::previewHall(const TImage* thumbnail) {
+    Image2->loadFromFile(hallPath(thumbnail));
+}
+
+void TForm8::chooseHall(const TImage* thumbnail) {
+    Form6->Label7->setCaption(hallPath(thumbnail));
+}
+
+void TForm8::Image3MouseMove() {
+    previewHall(Image3);
+}
+void TForm8::Image9MouseMove() {
+    previewHall(Image9);
+}
+void TForm8::Image10MouseMove() {
+    previewHall(Image10);
+}
+void TForm8::Image11MouseMove() {
+    previewHall(Image11);
+}
+void TForm8::Image12MouseMove() {
+    previewHall(Image12);
+}
+void TForm8::Image13MouseMove() {
+    previewHall(Image13);
+}
+
+void TForm8::Image3Click() {
+    chooseHall(Image3);
+}
+void TForm8::Image9Click() {
+    chooseHall(Image9);
+}
+void TForm8::Image10Click() {
+    chooseHall(Image10);
+}
+void TForm8::Image11Click() {
+    chooseHall(Image11);
+}
+void TForm8::Image12Click() {
+    chooseHall(Image12);
+}
+void TForm8::Image13Click() {
+    chooseHall(Image13);
+}
+
+void TForm8::Button2Click() {
+    showThenHide(Form1, this);
+}
 
 } // namespace vk

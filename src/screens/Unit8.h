@@ -4,10 +4,40 @@
 
 namespace vk {
 
-// The hall selection screen.
+// The hall selection screen: six small hall pictures, a preview of the hall under the pointer,
+// and a click that chooses the hall for the bill.
 class TForm8 : public TForm {
   public:
     TForm8();
+
+    CONTROL(TImage, Image2); // the preview
+    CONTROL(TImage, Image3);
+    CONTROL(TImage, Image9);
+    CONTROL(TImage, Image10);
+    CONTROL(TImage, Image11);
+    CONTROL(TImage, Image12);
+    CONTROL(TImage, Image13);
+    CONTROL(TButton, Button2);
+
+    void Image3MouseMove();
+    void Image9MouseMove();
+    void Image10MouseMove();
+    void Image11MouseMove();
+    void Image12MouseMove();
+    void Image13MouseMove();
+    void Image3Click();
+    void Image9Click();
+    void Image10Click();
+    void Image11Click();
+    void Image12Click();
+    void Image13Click();
+    void Button2Click();
+
+  private:
+    // Loads the hall's picture file into the preview, on every pointer move.
+    void previewHall(const TImage* thumbnail);
+    // Writes the hall's picture path into the bill screen.
+    void chooseHall(const TImage* thumbnail);
 };
 
 extern TForm8* Form8;
