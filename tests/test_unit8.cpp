@@ -1,0 +1,157 @@
+#include "screens/Unit1.h"
+#include "screens/Unit6.h"
+#include "screens/Unit8.h"
+#include "screens/Unit9.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace vk;
+
+namespace {
+
+struct Hall {
+    const char* thumbnail;
+    const char* path;
+    QSize size; // of the test picture written at the path
+};
+
+// The small pictures left to right and the hall file of each.
+const Hall Halls[] = {
+    {"Image3", "img/1.jpg", {11, 10}},   {"Image9", "img/3.jpg", {12, 10}},
+    {"Image10", "img/22.jpg", {13, 10}}, {"Image11", "img/4.jpg", {14, 10}},
+    {"Image12", "img/5.jpg", {15, 10}},  {"Image13", "img/6.jpg", {16, 10}},
+};
+
+} // namespace
+
+class Unit8Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::Screens> screens;
+    std::unique_ptr<test::DataDir> data;
+    std::unique_ptr<test::Recorder> background; // whatever a test does not record itself
+
+    void writePicture(const QString& relative, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkRed);
+        data->write(relative, {});
+        QVERIFY(image.save(data->file(relative), "JPEG"));
+    }
+
+    TImage* thumbnail(const QString& name) const { return Form8->ctl<TImage>(name.toUtf8().constData()); }
+
+  private slots:
+    void init() {
+        data = std::make_unique<test::DataDir>(test::DataDir::Empty);
+        for (const Hall& hall : Halls)
+            writePicture(hall.path, hall.size);
+        background = std::make_unique<test::Recorder>();
+        screens = std::make_unique<test::Screens>();
+        QVERIFY(test::showAndWait(Form8));
+    }
+    void cleanup() {
+        screens.reset();
+        background.reset();
+        data.reset();
+    }
+
+    void previewIsEmptyUntilThePointerComes() {
+        QVERIFY(!Form8->Image2->hasPicture());
+        test::pointTo(Form8->Button2);
+        test::pointTo(Form8->Image2);
+        QVERIFY(!Form8->Image2->hasPicture());
+    }
+
+    void movingAcrossAllSixPreviewsEachInTurn() {
+        test::Recorder recorder;
+        for (const Hall& hall : Halls) {
+            test::pointTo(thumbnail(hall.thumbnail));
+            QCOMPARE(Form8->Image2->source(), data->file(hall.path));
+            QCOMPARE(Form8->Image2->pictureSize(), hall.size);
+        }
+        test::pointTo(Form8->Image2); // off the small pictures: the preview stays
+        QVERIFY(Form8->Image2->source().endsWith("img/6.jpg"));
+        QCOMPARE(recorder.errors(), QStringList());
+    }
+
+    void everyMoveReadsTheFileAgain() {
+        test::pointTo(Form8->Image12, {10, 10});
+        QCOMPARE(Form8->Image2->pictureSize(), QSize(15, 10));
+        writePicture("img/5.jpg", {50, 40});
+        test::pointTo(Form8->Image12, {20, 10});
+        QCOMPARE(Form8->Image2->pictureSize(), QSize(50, 40));
+    }
+
+    void clicksChooseTheHallOnly_data() {
+        QTest::addColumn<QStringList>("clicked");
+        QTest::addColumn<QString>("chosen");
+        for (const Hall& hall : Halls)
+            QTest::addRow("%s", hall.thumbnail) << QStringList{hall.thumbnail} << hall.path;
+        QTest::newRow("third then first") << QStringList{"Image10", "Image3"} << "img/1.jpg";
+    }
+    void clicksChooseTheHallOnly() {
+        QFETCH(QStringList, clicked);
+        QFETCH(QString, chosen);
+        data->remove("img"); // a click opens no file
+        test::Recorder recorder;
+        for (const QString& name : clicked)
+            test::click(thumbnail(name));
+        QCOMPARE(Form6->Label7->Caption(), chosen);
+        QVERIFY(Form8->isVisible());
+        QVERIFY(!Form6->isVisible());
+        QVERIFY(!Form8->Image2->hasPicture());
+        QCOMPARE(recorder.errors(), QStringList());
+    }
+
+    void missingHallFilesAreReportedOnEveryMove() {
+        test::pointTo(Form8->Image3);
+        data->remove("img");
+        test::Recorder recorder;
+        QStringList expected;
+        for (const Hall& hall : Halls) {
+            for (const QPoint at : {QPoint(5, 5), QPoint(6, 5)}) {
+                test::pointTo(thumbnail(hall.thumbnail), at);
+                expected << QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                                .arg(data->file(hall.path));
+            }
+        }
+        QCOMPARE(recorder.errors(), expected);
+        QCOMPARE(Form8->Image2->source(), data->file("img/1.jpg"));
+    }
+
+    void mainScreenButton() {
+        test::click(Form8->Button2);
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form8->isVisible());
+    }
+
+    void chosenHallWaitsOnTheBillThroughTheMenu() {
+        QWidget* toMenu = nullptr;
+        QWidget* toBill = nullptr;
+        try {
+            toMenu = Form1->ctl<TImage>("Image2");
+            toBill = Form9->ctl<TBitBtn>("BitBtn6");
+        } catch (const LayoutError& missing) {
+            QSKIP(missing.what());
+        }
+        test::click(Form8->Image9);
+        test::click(Form8->Button2);
+        test::click(toMenu);
+        QVERIFY(Form9->isVisible());
+        test::click(toBill);
+        QVERIFY(Form6->isVisible());
+        QCOMPARE(Form6->Label7->Caption(), QStringLiteral("img/3.jpg"));
+        test::Recorder recorder;
+        test::click(Form6->Button1);
+        QCOMPARE(recorder.messages(), QStringList());
+        QCOMPARE(recorder.errors(), QStringList());
+        QCOMPARE(Form6->Image1->source(), data->file("img/3.jpg"));
+        QCOMPARE(Form6->Image1->pictureSize(), QSize(12, 10));
+    }
+};
+
+QTEST_MAIN(Unit8Test)
+#include "test_unit8.moc"
