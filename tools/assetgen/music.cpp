@@ -415,7 +415,7 @@ std::vector<Note> waltz(double& length) {
 
 // ---- Track 2: slow ballad in C major ----
 std::vector<Note> ballad(double& length) {
-    const double beat = 60.0 / 74;
+    const double beat = 60.0 / 80;
     const double bar = 4 * beat;
     const std::vector<const char*> a = {"C", "G", "Am", "F", "C", "F", "G", "G"};
     const std::vector<const char*> b = {"Am", "Em", "F", "C", "Dm", "G", "C", "C"};
@@ -424,15 +424,15 @@ std::vector<Note> ballad(double& length) {
     const std::vector<std::vector<double>> rhythms = {{2, 2}, {1.5, 0.5, 2}, {1, 1, 2}, {3, 1}, {2, 1, 1}};
     const Phrase pa = writeMelody(w, a, 4, beat, rhythms, Instrument::Flute, 0.3, false);
     const Phrase pb = writeMelody(w, b, 4, beat, rhythms, Instrument::Flute, 0.3, true);
+    const Phrase pb2 = writeMelody(w, b, 4, beat, rhythms, Instrument::Flute, 0.3, true);
     std::vector<const char*> bars = {"C", "F"};
     std::vector<Note> notes;
     const double t = 2 * bar;
-    for (const auto* part : {&a, &b, &a, &b})
+    for (const auto* part : {&a, &b, &b})
         bars.insert(bars.end(), part->begin(), part->end());
     append(notes, pa, t);
     append(notes, pb, t + 8 * bar);
-    append(notes, pa, t + 16 * bar);
-    append(notes, pb, t + 24 * bar);
+    append(notes, pb2, t + 16 * bar);
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Chord c = chord(bars[i]);
         const double s = i * bar;
