@@ -2,7 +2,6 @@
 
 #include "app/Fonts.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
