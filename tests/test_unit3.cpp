@@ -73,27 +73,25 @@ class Unit3Test : public QObject {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("texts"); // price fields top to bottom, then portions
         QTest::addColumn<QString>("budget");    // with a comma; the point run swaps it
+        // clang-format off
         QTest::newRow("1 all zero") << 1 << allPrices(1, "0", "0") << "0";
         QTest::newRow("1 hundreds") << 1 << allPrices(1, "100", "1") << "95";
         QTest::newRow("2 hundreds") << 2 << allPrices(2, "100", "1") << "116,5";
         QTest::newRow("3 hundreds") << 3 << allPrices(3, "100", "1") << "142";
         QTest::newRow("4 hundreds") << 4 << allPrices(4, "100", "1") << "297";
-        QTest::newRow("2 worked example")
-            << 2 << QStringList{"40", "300", "80", "30", "120", "90", "4"} << "750,8";
+        QTest::newRow("2 worked example") << 2 << QStringList{"40", "300", "80", "30", "120", "90", "4"} << "750,8";
         QTest::newRow("2 onion alone") << 2 << QStringList{"0", "0", "0", "100", "0", "0", "1"} << "1,5";
-        QTest::newRow("4 parmesan alone")
-            << 4 << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "1"} << "0,005";
+        QTest::newRow("4 parmesan alone") << 4 << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "1", "1"} << "0,005";
         QTest::newRow("3 portions zero") << 3 << allPrices(3, "250,5", "0") << "0";
         QTest::newRow("4 negative portions") << 4 << allPrices(4, "100", "-2") << "-594";
         QTest::newRow("1 fractions") << 1 << QStringList{"0,5", "0", "0", "2"} << "0,5";
         // Mince 4e20 and sour cream -4e20 cancel; the onion's 1,5 survives only when it is added
         // after them (added in read order, next to 4e20, it would be lost in the rounding).
-        QTest::newRow("2 onion added last")
-            << 2 << QStringList{"0", "8e20", "0", "100", "0", "-1,6e22", "1"} << "1,5";
+        QTest::newRow("2 onion added last") << 2 << QStringList{"0", "8e20", "0", "100", "0", "-1,6e22", "1"} << "1,5";
         // Parmesan 4e20 and milk -4e20 cancel before the flour's 1 is added; in read order the
         // flour would meet -4e20 and be lost.
-        QTest::newRow("4 parmesan before milk, flour after")
-            << 4 << QStringList{"0", "0", "0", "0", "0", "-4e20", "0", "100", "0", "8e22", "1"} << "1";
+        QTest::newRow("4 parmesan before milk, flour after") << 4 << QStringList{"0", "0", "0", "0", "0", "-4e20", "0", "100", "0", "8e22", "1"} << "1";
+        // clang-format on
     }
     void formulas() {
         QFETCH(int, page);
@@ -116,15 +114,12 @@ class Unit3Test : public QObject {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("error");
-        QTest::newRow("3 uppermost bad price before bad portions")
-            << 3 << QStringList{"1", "abc", "3", "4", "5", "x"}
-            << "'abc' is not a valid floating point value.";
-        QTest::newRow("3 bad portions once the prices convert")
-            << 3 << QStringList{"1", "2", "3", "4", "5", "x"} << "'x' is not a valid floating point value.";
-        QTest::newRow("1 empty price")
-            << 1 << QStringList{"1", "", "3", "1"} << "'' is not a valid floating point value.";
-        QTest::newRow("2 the other separator") << 2 << QStringList{"1", "2", "3", "4", "2.5", "6", "1"}
-                                               << "'2.5' is not a valid floating point value.";
+        // clang-format off
+        QTest::newRow("3 uppermost bad price before bad portions") << 3 << QStringList{"1", "abc", "3", "4", "5", "x"} << "'abc' is not a valid floating point value.";
+        QTest::newRow("3 bad portions once the prices convert") << 3 << QStringList{"1", "2", "3", "4", "5", "x"} << "'x' is not a valid floating point value.";
+        QTest::newRow("1 empty price") << 1 << QStringList{"1", "", "3", "1"} << "'' is not a valid floating point value.";
+        QTest::newRow("2 the other separator") << 2 << QStringList{"1", "2", "3", "4", "2.5", "6", "1"} << "'2.5' is not a valid floating point value.";
+        // clang-format on
     }
     void badFieldNamedAndBudgetKept() {
         QFETCH(int, page);
@@ -180,22 +175,12 @@ class Unit3Test : public QObject {
         QTest::addColumn<QString>("other"); // another price field of the page: no hint there
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("1") << 1 << "Edit1"
-                           << "Edit3"
-                           << "Label84"
-                           << "Cумма кг";
-        QTest::newRow("2") << 2 << "Edit6"
-                           << "Edit8"
-                           << "Label83"
-                           << "Цена за 1кг";
-        QTest::newRow("3") << 3 << "Edit14"
-                           << "Edit16"
-                           << "Label85"
-                           << "Сумма кг";
-        QTest::newRow("4") << 4 << "Edit21"
-                           << "Edit23"
-                           << "Label86"
-                           << "Цена за 1 кг";
+        // clang-format off
+        QTest::newRow("1") << 1 << "Edit1" << "Edit3" << "Label84" << "Cумма кг";
+        QTest::newRow("2") << 2 << "Edit6" << "Edit8" << "Label83" << "Цена за 1кг";
+        QTest::newRow("3") << 3 << "Edit14" << "Edit16" << "Label85" << "Сумма кг";
+        QTest::newRow("4") << 4 << "Edit21" << "Edit23" << "Label86" << "Цена за 1 кг";
+        // clang-format on
     }
     void eachPageShowsItsHintOverItsFirstPriceField() {
         QFETCH(int, page);
@@ -229,14 +214,12 @@ class Unit3Test : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("shownAtStart");
         QTest::addColumn<int>("lines");
-        QTest::newRow("1") << 1 << "Memo1"
-                           << "Button8" << true << 15;
-        QTest::newRow("2") << 2 << "Memo2"
-                           << "Button7" << true << 28;
-        QTest::newRow("3") << 3 << "Memo3"
-                           << "Button6" << true << 65;
-        QTest::newRow("4") << 4 << "Memo4"
-                           << "Button5" << false << 75;
+        // clang-format off
+        QTest::newRow("1") << 1 << "Memo1" << "Button8" << true << 15;
+        QTest::newRow("2") << 2 << "Memo2" << "Button7" << true << 28;
+        QTest::newRow("3") << 3 << "Memo3" << "Button6" << true << 65;
+        QTest::newRow("4") << 4 << "Memo4" << "Button5" << false << 75;
+        // clang-format on
     }
     void preparationTextAndButtonSwap() {
         QFETCH(int, page);
@@ -283,10 +266,12 @@ class Unit3Test : public QObject {
     void tabOrder_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("chain");
+        // clang-format off
         QTest::newRow("1") << 1 << QStringList{"Edit3", "Edit4", "Edit5", "BitBtn1", "Button1", "Button8"};
         QTest::newRow("2") << 2 << QStringList{"Edit11", "Edit12", "Edit13", "BitBtn2", "Button2", "Button7"};
         QTest::newRow("3") << 3 << QStringList{"Edit18", "Edit19", "Edit20", "Button3", "BitBtn3", "Button6"};
         QTest::newRow("4") << 4 << QStringList{"Edit30", "Edit31", "Edit32", "Button4", "BitBtn4", "Button5"};
+        // clang-format on
     }
     void tabOrder() {
         QFETCH(int, page);
@@ -303,10 +288,12 @@ class Unit3Test : public QObject {
     void backButtonsShowTheMenuAndHideThisScreen_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("button");
+        // clang-format off
         QTest::newRow("1") << 1 << "Button1";
         QTest::newRow("2") << 2 << "Button2";
         QTest::newRow("3") << 3 << "Button3";
         QTest::newRow("4") << 4 << "Button4";
+        // clang-format on
     }
     void backButtonsShowTheMenuAndHideThisScreen() {
         QFETCH(int, page);

@@ -368,6 +368,7 @@ const Ctl Layout[] = {
     // clang-format on
 };
 
+// clang-format off
 // Page 1: (Edit1 × 0.5 + Edit2 × 0.3 + Edit3 × 0.15) × Edit4.
 const DishFormula Page1 = {
     .readOrder = {"Edit1", "Edit2", "Edit3"},
@@ -379,12 +380,7 @@ const DishFormula Page1 = {
 // Page 2: the onion (Edit9) is read fourth but added last.
 const DishFormula Page2 = {
     .readOrder = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11"},
-    .terms = {{"Edit6", 0.4L},
-              {"Edit7", 0.5L},
-              {"Edit8", 0.2L},
-              {"Edit10", 0.025L},
-              {"Edit11", 0.025L},
-              {"Edit9", 0.015L}},
+    .terms = {{"Edit6", 0.4L}, {"Edit7", 0.5L}, {"Edit8", 0.2L}, {"Edit10", 0.025L}, {"Edit11", 0.025L}, {"Edit9", 0.015L}},
     .portions = "Edit12",
     .budget = "Edit13",
 };
@@ -400,21 +396,12 @@ const DishFormula Page3 = {
 // Page 4: read top to bottom; after the carrot (Edit25) the terms run parmesan, butter, milk,
 // hard cheese, flour.
 const DishFormula Page4 = {
-    .readOrder = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29",
-                  "Edit30"},
-    .terms = {{"Edit21", 0.2L},
-              {"Edit22", 1.0L},
-              {"Edit23", 0.5L},
-              {"Edit24", 0.2L},
-              {"Edit25", 0.015L},
-              {"Edit30", 0.005L},
-              {"Edit27", 0.01L},
-              {"Edit26", 1.0L},
-              {"Edit29", 0.03L},
-              {"Edit28", 0.01L}},
+    .readOrder = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30"},
+    .terms = {{"Edit21", 0.2L}, {"Edit22", 1.0L}, {"Edit23", 0.5L}, {"Edit24", 0.2L}, {"Edit25", 0.015L}, {"Edit30", 0.005L}, {"Edit27", 0.01L}, {"Edit26", 1.0L}, {"Edit29", 0.03L}, {"Edit28", 0.01L}},
     .portions = "Edit31",
     .budget = "Edit32",
 };
+// clang-format on
 
 } // namespace
 
