@@ -95,6 +95,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent) {
     viewport()->setMouseTracking(true);
+    setTabChangesFocus(true); // Tab moves on to the next control instead of typing a tab
     setScrollBars(TScrollStyle::None);
 }
 
