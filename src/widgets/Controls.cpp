@@ -70,9 +70,9 @@ void TLabel::fitToText() {
     if (wordWrap_) {
         resize(wrapWidth_, heightForWidth(wrapWidth_));
     } else {
+        // An empty caption measures as one blank, so the label still has a place to point at.
         const QFontMetrics metrics(font());
-        const QSize extent = metrics.size(0, text().isEmpty() ? QStringLiteral(" ") : text());
-        resize(text().isEmpty() ? 0 : extent.width(), extent.height());
+        resize(metrics.size(0, text().isEmpty() ? QStringLiteral(" ") : text()));
     }
 }
 
