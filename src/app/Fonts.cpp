@@ -4,6 +4,9 @@
 #include <QFontDatabase>
 #include <QString>
 
+#include <cstring>
+#include <iterator>
+
 namespace vk {
 
 namespace {
@@ -11,6 +14,7 @@ namespace {
 struct Substitute {
     const char* named;
     const char* substitute;
+    int stretch = 100; // percent: narrows a substitute that runs wider than the named family
 };
 
 // Each substitute is a free family with Cyrillic letters that is close in character to the family the
@@ -35,7 +39,8 @@ constexpr Substitute kSubstitutes[] = {
     {"Trebuchet MS", "PT Sans"},
     // Old-Russian book lettering after Church Slavonic service books, with ordinary digits
     // [fonts-triod-postnaja].
-    {"KZ Jikharev", "TriodPostnaja"},
+    // It runs about 14% wider than the named family's recorded captions, hence the stretch.
+    {"KZ Jikharev", "TriodPostnaja", 88},
     // Decorative display face with old-style Cyrillic letter shapes, still readable in edit boxes [t1-teams].
     {"KZ Taurus", "Teams"},
     // Chancery italic after Zapf Chancery, the model Monotype Corsiva itself follows [fonts-urw-base35].
@@ -45,14 +50,27 @@ constexpr Substitute kSubstitutes[] = {
     {"AnastasiaScript", "Chancery Uralic"},
 };
 
+int activeStretch[std::size(kSubstitutes)] = {};
+
 } // namespace
 
 void installFontSubstitutes() {
-    for (const Substitute& entry : kSubstitutes) {
+    for (std::size_t k = 0; k < std::size(kSubstitutes); ++k) {
+        const Substitute& entry = kSubstitutes[k];
         const QString named = QString::fromUtf8(entry.named);
-        if (!QFontDatabase::hasFamily(named))
+        activeStretch[k] = 100;
+        if (!QFontDatabase::hasFamily(named)) {
             QFont::insertSubstitution(named, QString::fromUtf8(entry.substitute));
+            activeStretch[k] = entry.stretch;
+        }
     }
+}
+
+int substituteStretch(const char* family) {
+    for (std::size_t k = 0; k < std::size(kSubstitutes); ++k)
+        if (activeStretch[k] != 0 && std::strcmp(kSubstitutes[k].named, family) == 0)
+            return activeStretch[k];
+    return 100;
 }
 
 } // namespace vk
