@@ -14,6 +14,7 @@
 #include "screens/Unit9.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace vk {
 
@@ -46,14 +47,21 @@ void destroyScreens() {
     destroy(Form1);
 }
 
-int runProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
+void prepareApplication() {
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/vkusnella-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     readDecimalSeparatorFromSystem();
     installFontSubstitutes();
+}
 
+int runProgram(int argc, char** argv) {
+    QApplication application(argc, argv);
+    prepareApplication();
     createScreens();
     Form1->Show();
     const int code = QApplication::exec();

@@ -1,5 +1,7 @@
 #include "widgets/Style.h"
 
+#include "app/Fonts.h"
+
 #include <QApplication>
 #include <QPalette>
 
@@ -31,6 +33,8 @@ QFont TFont::toQFont() const {
     font.setBold((style & fsBold) != 0);
     font.setItalic((style & fsItalic) != 0);
     font.setUnderline((style & fsUnderline) != 0);
+    if (const int stretch = substituteStretch(family); stretch != 100)
+        font.setStretch(stretch);
     return font;
 }
 

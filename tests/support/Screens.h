@@ -1,18 +1,23 @@
 #pragma once
 
+#include "app/ErrorReporter.h"
 #include "widgets/Form.h"
 
 #include <QStringList>
 
 namespace vk::test {
 
-// Creates the nine screens as the program does, and destroys them again.
+// Creates the nine screens as the program does, and destroys them again. While they exist, an
+// error that no test records is printed as a warning instead of waiting in a message box.
 class Screens {
   public:
     Screens();
     ~Screens();
     Screens(const Screens&) = delete;
     Screens& operator=(const Screens&) = delete;
+
+  private:
+    ErrorReporter::Sink previous_;
 };
 
 // Types the texts into the named edit boxes of a screen.
