@@ -1,7 +1,58 @@
 #include "app/Fonts.h"
 
+#include <QFont>
+#include <QFontDatabase>
+#include <QString>
+
 namespace vk {
 
-void installFontSubstitutes() {}
+namespace {
+
+struct Substitute {
+    const char* named;
+    const char* substitute;
+};
+
+// Each substitute is a free family with Cyrillic letters that is close in character to the family the
+// layouts name. The Debian package that brings it is given in brackets; tools/deb-packages.txt lists them.
+constexpr Substitute kSubstitutes[] = {
+    // Metric clone of Times New Roman, so captions keep their recorded sizes [fonts-liberation2].
+    {"Times New Roman", "Liberation Serif"},
+    // Metric clone of Arial [fonts-liberation2].
+    {"Arial", "Liberation Sans"},
+    // A plain neo-grotesque like the old Windows dialog face; same shapes as Arial [fonts-liberation2].
+    {"MS Sans Serif", "Liberation Sans"},
+    // Informal hand lettering, the nearest free relative of a comic-book hand [fonts-sjfonts].
+    {"Comic Sans MS", "Steve"},
+    // Heavy, wide sans for the bold navigation buttons [fonts-open-sans].
+    {"Arial Black", "Open Sans Extrabold"},
+    // Vera/DejaVu was drawn on Verdana's wide humanist proportions [fonts-dejavu-core].
+    {"Verdana", "DejaVu Sans"},
+    // Tahoma is Verdana's narrow sibling; DejaVu's condensed cut is the same relationship
+    // [fonts-dejavu-extra].
+    {"Tahoma", "DejaVu Sans Condensed"},
+    // Humanist sans made for Russian text, close to Trebuchet's open forms [fonts-paratype].
+    {"Trebuchet MS", "PT Sans"},
+    // Old-Russian book lettering after Church Slavonic service books, with ordinary digits
+    // [fonts-triod-postnaja].
+    {"KZ Jikharev", "TriodPostnaja"},
+    // Decorative display face with old-style Cyrillic letter shapes, still readable in edit boxes [t1-teams].
+    {"KZ Taurus", "Teams"},
+    // Chancery italic after Zapf Chancery, the model Monotype Corsiva itself follows [fonts-urw-base35].
+    {"Monotype Corsiva", "Z003"},
+    // Calligraphic chancery script for the restaurant's name; a different cut from the one above
+    // [fonts-uralic].
+    {"AnastasiaScript", "Chancery Uralic"},
+};
+
+} // namespace
+
+void installFontSubstitutes() {
+    for (const Substitute& entry : kSubstitutes) {
+        const QString named = QString::fromUtf8(entry.named);
+        if (!QFontDatabase::hasFamily(named))
+            QFont::insertSubstitution(named, QString::fromUtf8(entry.substitute));
+    }
+}
 
 } // namespace vk

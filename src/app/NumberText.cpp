@@ -9,8 +9,20 @@
 
 namespace vk {
 
-ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid floating point value") {}
+namespace {
+
+std::string conversionMessage(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message += '\'';
+    message += text;
+    message += "' is not a valid floating point value";
+    return message;
+}
+
+} // namespace
+
+ConversionError::ConversionError(std::string_view text) : std::runtime_error(conversionMessage(text)) {}
 
 OverflowError::OverflowError() : std::runtime_error("Floating point overflow") {}
 

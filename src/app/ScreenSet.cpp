@@ -46,14 +46,17 @@ void destroyScreens() {
     destroy(Form1);
 }
 
-int runProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
+void prepareApplication() {
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
     readDecimalSeparatorFromSystem();
     installFontSubstitutes();
+}
 
+int runProgram(int argc, char** argv) {
+    QApplication application(argc, argv);
+    prepareApplication();
     createScreens();
     Form1->Show();
     const int code = QApplication::exec();

@@ -6,6 +6,9 @@ namespace vk {
 void createScreens();
 // Destroys them, last created first.
 void destroyScreens();
+// What the program sets up once the application object exists: its name, the decimal
+// separator, the font substitutes.
+void prepareApplication();
 // The whole program: application set-up, the screens, the main screen shown, one event loop.
 int runProgram(int argc, char** argv);
 
