@@ -111,11 +111,12 @@ void TMediaPlayer::Open() {
 void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
-    if (device_->paused) {
+    if (device_->paused && deviceOnChannel == device_.get()) {
         Mix_ResumeMusic();
         device_->paused = false;
         return;
     }
+    device_->paused = false;
     if (mode() == Mode::Playing)
         return;
     // Not started yet, or at its end: play from the start, once.
