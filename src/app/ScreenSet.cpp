@@ -14,6 +14,7 @@
 #include "screens/Unit9.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace vk {
 
@@ -50,6 +51,10 @@ void prepareApplication() {
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/vkusnella-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     readDecimalSeparatorFromSystem();
     installFontSubstitutes();
 }

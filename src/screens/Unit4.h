@@ -4,10 +4,161 @@
 
 namespace vk {
 
-// The salads screen.
+// The salads screen: four dish pages, each a small cost calculator.
 class TForm4 : public TForm {
   public:
     TForm4();
+
+    CONTROL(TPageControl, PageControl1);
+
+    // Page 1, "Гнездо глухаря".
+    CONTROL(TTabSheet, TabSheet1);
+    CONTROL(TLabel, Label1);
+    CONTROL(TLabel, Label2);
+    CONTROL(TImage, Image1);
+    CONTROL(TLabel, Label3);
+    CONTROL(TLabel, Label4);
+    CONTROL(TEdit, Edit1);
+    CONTROL(TLabel, Label5);
+    CONTROL(TLabel, Label6);
+    CONTROL(TEdit, Edit2);
+    CONTROL(TLabel, Label7);
+    CONTROL(TLabel, Label8);
+    CONTROL(TEdit, Edit3);
+    CONTROL(TLabel, Label9);
+    CONTROL(TLabel, Label10);
+    CONTROL(TEdit, Edit4);
+    CONTROL(TLabel, Label11);
+    CONTROL(TLabel, Label12);
+    CONTROL(TEdit, Edit5);
+    CONTROL(TLabel, Label13);
+    CONTROL(TLabel, Label15);
+    CONTROL(TLabel, Label17);
+    CONTROL(TEdit, Edit6);
+    CONTROL(TBitBtn, BitBtn1);
+    CONTROL(TLabel, Label18);
+    CONTROL(TEdit, Edit7);
+    CONTROL(TButton, Button1);
+    CONTROL(TMemo, Memo1);
+    CONTROL(TButton, Button8);
+    CONTROL(TLabel, Label16);
+    CONTROL(TLabel, Label14);
+
+    // Page 2, "Салат \"Весенний день\"".
+    CONTROL(TTabSheet, TabSheet2);
+    CONTROL(TLabel, Label19);
+    CONTROL(TLabel, Label20);
+    CONTROL(TImage, Image2);
+    CONTROL(TLabel, Label21);
+    CONTROL(TLabel, Label22);
+    CONTROL(TEdit, Edit14);
+    CONTROL(TLabel, Label23);
+    CONTROL(TLabel, Label24);
+    CONTROL(TEdit, Edit15);
+    CONTROL(TLabel, Label25);
+    CONTROL(TLabel, Label26);
+    CONTROL(TEdit, Edit16);
+    CONTROL(TLabel, Label27);
+    CONTROL(TLabel, Label28);
+    CONTROL(TEdit, Edit17);
+    CONTROL(TLabel, Label29);
+    CONTROL(TLabel, Label30);
+    CONTROL(TEdit, Edit18);
+    CONTROL(TLabel, Label31);
+    CONTROL(TLabel, Label32);
+    CONTROL(TLabel, Label33);
+    CONTROL(TEdit, Edit19);
+    CONTROL(TBitBtn, BitBtn2);
+    CONTROL(TLabel, Label34);
+    CONTROL(TEdit, Edit20);
+    CONTROL(TButton, Button2);
+    CONTROL(TMemo, Memo2);
+    CONTROL(TButton, Button7);
+    CONTROL(TLabel, Label61);
+
+    // Page 3, "Салат со свеклой и черносливом".
+    CONTROL(TTabSheet, TabSheet3);
+    CONTROL(TLabel, Label35);
+    CONTROL(TLabel, Label36);
+    CONTROL(TImage, Image3);
+    CONTROL(TLabel, Label37);
+    CONTROL(TLabel, Label38);
+    CONTROL(TEdit, Edit8);
+    CONTROL(TLabel, Label39);
+    CONTROL(TLabel, Label40);
+    CONTROL(TEdit, Edit9);
+    CONTROL(TLabel, Label41);
+    CONTROL(TLabel, Label42);
+    CONTROL(TEdit, Edit10);
+    CONTROL(TLabel, Label43);
+    CONTROL(TLabel, Label44);
+    CONTROL(TEdit, Edit11);
+    CONTROL(TLabel, Label45);
+    CONTROL(TLabel, Label46);
+    CONTROL(TEdit, Edit12);
+    CONTROL(TBitBtn, BitBtn3);
+    CONTROL(TLabel, Label47);
+    CONTROL(TEdit, Edit13);
+    CONTROL(TButton, Button3);
+    CONTROL(TMemo, Memo3);
+    CONTROL(TButton, Button6);
+    CONTROL(TLabel, Label62);
+
+    // Page 4, "Салат с сухариками, куриным филе, сыром и кукурузой".
+    CONTROL(TTabSheet, TabSheet4);
+    CONTROL(TLabel, Label48);
+    CONTROL(TLabel, Label49);
+    CONTROL(TImage, Image4);
+    CONTROL(TLabel, Label50);
+    CONTROL(TLabel, Label51);
+    CONTROL(TEdit, Edit21);
+    CONTROL(TLabel, Label52);
+    CONTROL(TLabel, Label53);
+    CONTROL(TEdit, Edit22);
+    CONTROL(TLabel, Label54);
+    CONTROL(TLabel, Label55);
+    CONTROL(TEdit, Edit23);
+    CONTROL(TLabel, Label56);
+    CONTROL(TLabel, Label57);
+    CONTROL(TEdit, Edit24);
+    CONTROL(TLabel, Label58);
+    CONTROL(TLabel, Label59);
+    CONTROL(TEdit, Edit25);
+    CONTROL(TBitBtn, BitBtn4);
+    CONTROL(TLabel, Label60);
+    CONTROL(TEdit, Edit26);
+    CONTROL(TButton, Button5);
+    CONTROL(TMemo, Memo4);
+    CONTROL(TButton, Button4);
+    CONTROL(TLabel, Label63);
+
+    // Page 1 handlers.
+    void BitBtn1Click();
+    void Button1Click();
+    void Button8Click();
+    void TabSheet1MouseMove();
+    void Edit1MouseMove();
+
+    // Page 2 handlers.
+    void BitBtn2Click();
+    void Button2Click();
+    void Button7Click();
+    void TabSheet2MouseMove();
+    void Edit14MouseMove();
+
+    // Page 3 handlers.
+    void BitBtn3Click();
+    void Button3Click();
+    void Button6Click();
+    void TabSheet3MouseMove();
+    void Edit8MouseMove();
+
+    // Page 4 handlers.
+    void BitBtn4Click();
+    void Button5Click();
+    void Button4Click();
+    void TabSheet4MouseMove();
+    void Edit21MouseMove();
 };
 
 extern TForm4* Form4;

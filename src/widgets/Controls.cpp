@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <sys/stat.h>
 
 namespace vk {
 
@@ -70,9 +72,9 @@ void TLabel::fitToText() {
     if (wordWrap_) {
         resize(wrapWidth_, heightForWidth(wrapWidth_));
     } else {
+        // An empty caption measures as one blank, so the label still has a place to point at.
         const QFontMetrics metrics(font());
-        const QSize extent = metrics.size(0, text().isEmpty() ? QStringLiteral(" ") : text());
-        resize(text().isEmpty() ? 0 : extent.width(), extent.height());
+        resize(metrics.size(0, text().isEmpty() ? QStringLiteral(" ") : text()));
     }
 }
 
@@ -95,6 +97,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
 
 TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent) {
     viewport()->setMouseTracking(true);
+    setTabChangesFocus(true); // Tab moves on to the next control instead of typing a tab
     setScrollBars(TScrollStyle::None);
 }
 
@@ -214,27 +217,101 @@ QString reasonOf(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Reads the whole file; the failure message carries the absolute path and the system's reason.
-QByteArray readPictureFile(const QString& absolutePath) {
-    const QByteArray native = QFile::encodeName(absolutePath);
-    std::FILE* file = std::fopen(native.constData(), "rb");
-    if (!file)
-        throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(absolutePath), reasonOf(errno))
-                               .toStdString());
-    QByteArray data;
-    char chunk[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0)
-        data.append(chunk, static_cast<qsizetype>(got));
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                               .arg(QDir::toNativeSeparators(absolutePath), reasonOf(error))
-                               .toStdString());
-    return data;
+[[noreturn]] void cannotOpen(const QString& absolutePath, int error) {
+    throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
+                           .arg(QDir::toNativeSeparators(absolutePath), reasonOf(error))
+                           .toStdString());
+}
+
+// An open picture file: opening it is what tells whether it can be read at all.
+class PictureFile {
+public:
+    explicit PictureFile(const QString& absolutePath) : path_(absolutePath) {
+        file_ = std::fopen(QFile::encodeName(absolutePath).constData(), "rb");
+        if (!file_)
+            cannotOpen(path_, errno);
+        struct stat info {};
+        if (fstat(fileno(file_), &info) != 0)
+            cannotOpen(path_, errno);
+        size_ = info.st_size;
+        modified_ = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    }
+    ~PictureFile() { std::fclose(file_); }
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    qint64 size() const { return size_; }
+    qint64 modified() const { return modified_; }
+
+    QByteArray readAll() {
+        QByteArray data;
+        data.reserve(static_cast<qsizetype>(size_));
+        char chunk[65536];
+        std::size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, file_)) > 0)
+            data.append(chunk, static_cast<qsizetype>(got));
+        if (std::ferror(file_))
+            cannotOpen(path_, errno);
+        return data;
+    }
+
+private:
+    QString path_;
+    std::FILE* file_ = nullptr;
+    qint64 size_ = 0;
+    qint64 modified_ = 0;
+};
+
+// Still pictures decoded from files, by path, size and modification time: a file that is shown
+// again (a hall under the pointer) is opened every time but decoded once.
+struct DecodedFile {
+    QString path;
+    qint64 size;
+    qint64 modified;
+    QImage image;
+};
+
+std::deque<DecodedFile>& decodedFiles() {
+    static std::deque<DecodedFile> files;
+    return files;
+}
+
+constexpr std::size_t DecodedFilesKept = 8;
+
+const DecodedFile* findDecoded(const QString& path, qint64 size, qint64 modified) {
+    for (const DecodedFile& entry : decodedFiles())
+        if (entry.path == path && entry.size == size && entry.modified == modified)
+            return &entry;
+    return nullptr;
+}
+
+void keepDecoded(const QString& path, qint64 size, qint64 modified, const QImage& image) {
+    auto& files = decodedFiles();
+    std::erase_if(files, [&](const DecodedFile& entry) { return entry.path == path; });
+    files.push_front({path, size, modified, image});
+    if (files.size() > DecodedFilesKept)
+        files.pop_back();
+}
+
+// Whether picture data ends the way its format ends: a truncated file decodes partly without an
+// error from the decoder, and must not be shown as if it were whole.
+bool isComplete(const QByteArray& format, const QByteArray& data) {
+    if (format == "jpeg") {
+        const qsizetype end = data.lastIndexOf(QByteArray("\xFF\xD9", 2));
+        return end >= 0 && data.size() - end <= 64;
+    }
+    if (format == "gif") {
+        qsizetype last = data.size() - 1;
+        while (last >= 0 && data[last] == '\0')
+            --last;
+        return last >= 0 && data[last] == ';';
+    }
+    if (format == "bmp" && data.size() >= 6) {
+        const auto byte = [&](int k) { return static_cast<quint32>(static_cast<unsigned char>(data[k])); };
+        const quint32 declared = byte(2) | byte(3) << 8 | byte(4) << 16 | byte(5) << 24;
+        return declared == 0 || data.size() >= static_cast<qsizetype>(declared);
+    }
+    return true;
 }
 
 } // namespace
@@ -251,6 +328,8 @@ std::unique_ptr<TImage::Picture> TImage::decode(QByteArray data) {
     probe.open(QIODevice::ReadOnly);
     QImageReader reader(&probe);
     const QByteArray format = reader.format();
+    if (format.isEmpty() || !isComplete(format, picture->data))
+        return nullptr;
     if (format == "gif" && reader.supportsAnimation() && reader.imageCount() != 1) {
         picture->buffer = std::make_unique<QBuffer>(&picture->data);
         picture->buffer->open(QIODevice::ReadOnly);
@@ -290,20 +369,33 @@ void TImage::ensureDecoded() const {
 
 void TImage::loadFromFile(const QString& path) {
     const QString absolutePath = QDir::current().absoluteFilePath(path);
-    QByteArray data = readPictureFile(absolutePath);
-    std::unique_ptr<Picture> picture = decode(std::move(data));
-    if (!picture)
-        throw PictureError(QStringLiteral("Cannot load picture file \"%1\". It is not a valid picture")
-                               .arg(QDir::toNativeSeparators(absolutePath))
-                               .toStdString());
+    PictureFile file(absolutePath);
+    std::unique_ptr<Picture> picture;
+    if (const DecodedFile* decoded = findDecoded(absolutePath, file.size(), file.modified())) {
+        picture = std::make_unique<Picture>();
+        picture->still = decoded->image;
+        picture->size = decoded->image.size();
+    } else {
+        picture = decode(file.readAll());
+        if (!picture)
+            throw PictureError(QStringLiteral("Cannot load picture file \"%1\". It is not a valid picture")
+                                   .arg(QDir::toNativeSeparators(absolutePath))
+                                   .toStdString());
+        if (!picture->movie)
+            keepDecoded(absolutePath, file.size(), file.modified(), picture->still);
+    }
     pendingResource_.clear();
     install(std::move(picture), absolutePath);
 }
 
 void TImage::install(std::unique_ptr<Picture> picture, const QString& source) {
+    // The same decoded image again keeps its scaled copy.
+    const bool sameImage = picture_ && !picture_->movie && !picture->movie &&
+                           picture_->still.cacheKey() == picture->still.cacheKey();
     picture_ = std::move(picture);
     source_ = source;
-    scaled_ = QPixmap();
+    if (!sameImage)
+        scaled_ = QPixmap();
     if (picture_->movie) {
         connect(picture_->movie.get(), &QMovie::frameChanged, this, [this] {
             scaled_ = QPixmap();

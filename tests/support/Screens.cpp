@@ -1,5 +1,6 @@
 #include "support/Screens.h"
 
+#include "app/Fonts.h"
 #include "app/ScreenSet.h"
 
 #include <QApplication>

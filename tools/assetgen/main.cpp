@@ -94,6 +94,9 @@ int main(int argc, char** argv) {
     save(gen::menuBackground(QSize(1366, 768)), assets + "/Unit9/Image1.jpg", "jpeg");
     save(gen::authorPicture(QSize(600, 517)), assets + "/Unit7/Image2.jpg", "jpeg");
 
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        save(gen::iconPicture(size), QStringLiteral("%1/icon/vkusnella-%2.png").arg(assets).arg(size), "png");
+
     saveFrames(gen::steamingCupFrames(QSize(321, 350), 12), work + "/frames/Image4");
     saveFrames(gen::candleFrames(QSize(321, 350), 12), work + "/frames/1");
     saveFrames(gen::turningPlateFrames(QSize(233, 89), 12), work + "/frames/3");

@@ -24,6 +24,9 @@ QList<QImage> steamingCupFrames(QSize size, int frames);
 QList<QImage> candleFrames(QSize size, int frames);
 QList<QImage> turningPlateFrames(QSize size, int frames);
 
+// The program's icon, square, of the given side.
+QImage iconPicture(int size);
+
 // Writes track 1, 2 or 3 as a 44.1 kHz 16-bit stereo WAV file; returns false on a write error.
 bool writeTrack(int track, const QString& wavPath);
 
