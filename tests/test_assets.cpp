@@ -145,7 +145,7 @@ void TestAssets::fontSubstitutes_data() {
     row("Times New Roman", "Liberation Serif");
     row("Arial", "Liberation Sans");
     row("MS Sans Serif", "Liberation Sans");
-    row("Comic Sans MS", "Steve");
+    row("Comic Sans MS", "Andika");
     row("Arial Black", "Open Sans Extrabold");
     row("Verdana", "DejaVu Sans");
     row("Tahoma", "DejaVu Sans Condensed");

@@ -18,6 +18,9 @@ using namespace vk;
 class StartupTest : public QObject {
     Q_OBJECT
 
+    // The main screen's creation reports the data files missing from this working directory.
+    test::Recorder recorder;
+
     QList<TForm*> screens() const { return {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9}; }
 
   private slots:

@@ -11,24 +11,66 @@ using namespace vk;
 
 namespace {
 
-// Each page's price fields top to bottom, then its portions field; its calculate button; its budget.
+// Each page's price fields top to bottom, then its portions field; its calculate button; its budget;
+// its hint label, preparation text and button; a point of bare page background.
 struct Page {
     QStringList fields;
     const char* calculate;
     const char* budget;
+    const char* hint;
+    const char* memo;
+    const char* preparation;
+    QPoint bare;
 };
 
 const Page Pages[] = {
-    {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}, "BitBtn1", "Edit7"},
+    {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"},
+     "BitBtn1",
+     "Edit7",
+     "Label74",
+     "Memo2",
+     "Button7",
+     {300, 500}},
+    {{"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"},
+     "BitBtn2",
+     "Edit15",
+     "Label75",
+     "Memo1",
+     "Button6",
+     {100, 520}},
+    {{"Edit16", "Edit17", "Edit18", "Edit19", "Edit20"},
+     "BitBtn3",
+     "Edit21",
+     "Label76",
+     "Memo3",
+     "Button5",
+     {100, 450}},
+    {{"Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31",
+      "Edit32"},
+     "BitBtn4",
+     "Edit33",
+     "Label77",
+     "Memo4",
+     "Button8",
+     {100, 520}},
 };
+
+TTabSheet* sheet(int page) {
+    return Form2->ctl<TTabSheet>(QByteArray("TabSheet" + QByteArray::number(page)).constData());
+}
+
+template <class T> T* on(const char* name) {
+    return Form2->ctl<T>(name);
+}
 
 } // namespace
 
 class Unit2Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::Screens> screens;
     std::unique_ptr<test::DataDir> data;
+    std::unique_ptr<test::Recorder> startup; // whatever the other screens report while created
+    std::unique_ptr<test::Screens> screens;
 
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
@@ -40,11 +82,13 @@ class Unit2Test : public QObject {
   private slots:
     void init() {
         data = std::make_unique<test::DataDir>();
+        startup = std::make_unique<test::Recorder>();
         screens = std::make_unique<test::Screens>();
         QVERIFY(test::showAndWait(Form2));
     }
     void cleanup() {
         screens.reset();
+        startup.reset();
         data.reset();
     }
 
@@ -57,6 +101,26 @@ class Unit2Test : public QObject {
             << 1 << QStringList{"100", "100", "100", "100", "100", "2"} << "214";
         QTest::newRow("1 fraction") << 1 << QStringList{"0", "0", "0", "0", "25", "1"} << "0,5";
         QTest::newRow("1 negative portions") << 1 << QStringList{"10", "0", "0", "0", "0", "-1"} << "-3";
+        QTest::newRow("2 all zero") << 2 << QStringList{"0", "0", "0", "0", "0", "0", "0"} << "0";
+        QTest::newRow("2 hundreds") << 2 << QStringList{"100", "100", "100", "100", "100", "100", "1"}
+                                    << "205";
+        QTest::newRow("2 two fields of 0,15") << 2 << QStringList{"0", "0", "0", "0", "10", "30", "1"} << "6";
+        QTest::newRow("3 all zero") << 3 << QStringList{"0", "0", "0", "0", "0"} << "0";
+        QTest::newRow("3 hundreds") << 3 << QStringList{"100", "100", "100", "100", "1"} << "120";
+        QTest::newRow("3 fractional price") << 3 << QStringList{"2,5", "0", "0", "0", "2"} << "4,25";
+        QTest::newRow("4 all zero") << 4 << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}
+                                    << "0";
+        QTest::newRow("4 every line, two portions")
+            << 4 << QStringList{"10", "40", "10", "10", "10", "50", "20", "200", "1000", "200", "2"} << "44";
+        QTest::newRow("4 pasta line counts 0,025")
+            << 4 << QStringList{"0", "100", "0", "0", "0", "0", "0", "0", "0", "0", "1"} << "2,5";
+        QTest::newRow("4 salt line") << 4
+                                     << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "200", "1"}
+                                     << "1";
+        // Added in the page's own order the salt's 1 is lost next to the huge paste term before
+        // the paste and adjika terms cancel; added top down it would survive.
+        QTest::newRow("4 summation order")
+            << 4 << QStringList{"0", "0", "0", "0", "0", "-5e21", "2e21", "0", "0", "200", "1"} << "0";
     }
     void formulas() {
         QFETCH(int, page);
@@ -75,44 +139,232 @@ class Unit2Test : public QObject {
         }
     }
 
+    void uppermostBadFieldIsNamedAndBudgetKept_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("1 price before portions") << 1 << QStringList{"1", "2", "abc", "4", "x", ""} << "abc";
+        // Edit31 is added before Edit29 but read after it.
+        QTest::newRow("4 read top down")
+            << 4 << QStringList{"1", "1", "1", "1", "1", "1", "1", "y", "1", "z", "q"} << "y";
+        QTest::newRow("2 portions last") << 2 << QStringList{"1", "2", "3", "4", "5", "6", "два"} << "два";
+        QTest::newRow("3 empty price") << 3 << QStringList{"1", "", "3", "4", "1"} << "";
+        QTest::newRow("3 the other separator") << 3 << QStringList{"1", "2.5", "3", "4", "1"} << "2.5";
+    }
     void uppermostBadFieldIsNamedAndBudgetKept() {
+        QFETCH(int, page);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, named);
         setDecimalSeparator(',');
-        Form2->Edit7->setText("прежний");
+        TEdit* budget = Form2->ctl<TEdit>(Pages[page - 1].budget);
+        budget->setText("прежний");
         test::Recorder recorder;
-        calculateOn(1, {"1", "2", "abc", "4", "x", ""});
-        QCOMPARE(recorder.errors(), QStringList{"'abc' is not a valid floating point value."});
-        QCOMPARE(Form2->Edit7->Text(), QStringLiteral("прежний"));
+        calculateOn(page, texts);
+        QCOMPARE(recorder.errors(), QStringList{"'" + named + "' is not a valid floating point value."});
+        QCOMPARE(budget->Text(), QStringLiteral("прежний"));
     }
 
+    void hintShowsOverFirstPriceFieldUntilBarePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("crossed"); // controls the pointer passes over afterwards
+        QTest::newRow("1") << 1 << QStringList{"Label2", "Image2",  "Edit3",  "BitBtn1",
+                                               "Edit6",  "Button2", "Label15"};
+        QTest::newRow("2") << 2 << QStringList{"Label19", "Image1", "Edit9", "BitBtn2", "Button3", "Label33"};
+        QTest::newRow("3") << 3
+                           << QStringList{"Label37", "Image4", "Edit17", "BitBtn3", "Button4", "Button5"};
+        QTest::newRow("4") << 4 << QStringList{"Label51", "Image6", "Edit23", "BitBtn4", "Button1", "Memo4"};
+    }
     void hintShowsOverFirstPriceFieldUntilBarePage() {
-        Form2->PageControl1->setCurrentIndex(0);
-        QVERIFY(Form2->Label74->isHidden());
+        QFETCH(int, page);
+        QFETCH(QStringList, crossed);
+        const Page& p = Pages[page - 1];
+        Form2->PageControl1->setCurrentIndex(page - 1);
+        TLabel* hint = on<TLabel>(p.hint);
+        QVERIFY(hint->isHidden());
+        test::pointTo(on<TEdit>(p.fields[0].toUtf8().constData()));
+        QVERIFY(!hint->isHidden());
+        for (const QString& name : crossed) {
+            test::pointTo(Form2->find(name.toUtf8().constData()));
+            QVERIFY2(!hint->isHidden(), qPrintable(name));
+        }
+        test::pointTo(sheet(page), p.bare);
+        QVERIFY(hint->isHidden());
+    }
+
+    // Straight down from the first price field, pixel by pixel. Overlapping or touching fields
+    // keep the hint; the gap below page 2's first field is bare page at once.
+    void movingDownFromTheFirstPriceField_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("fromY");
+        QTest::addColumn<int>("toY");
+        QTest::addColumn<int>("hiddenFrom"); // the first y that hides the hint; -1: none
+        QTest::newRow("1 overlapping fields") << 1 << 492 << 167 << 277 << -1;
+        QTest::newRow("2 gap below Edit8") << 2 << 468 << 132 << 150 << 144;
+        QTest::newRow("3 touching fields") << 3 << 468 << 156 << 239 << -1;
+        QTest::newRow("4 overlapping fields") << 4 << 532 << 143 << 373 << -1;
+    }
+    void movingDownFromTheFirstPriceField() {
+        QFETCH(int, page);
+        QFETCH(int, x);
+        QFETCH(int, fromY);
+        QFETCH(int, toY);
+        QFETCH(int, hiddenFrom);
+        Form2->PageControl1->setCurrentIndex(page - 1);
+        TLabel* hint = on<TLabel>(Pages[page - 1].hint);
+        for (int y = fromY; y <= toY; ++y) {
+            test::pointTo(sheet(page), {x, y});
+            const bool hidden = hiddenFrom >= 0 && y >= hiddenFrom;
+            QVERIFY2(hint->isHidden() == hidden, qPrintable(QString("y %1").arg(y)));
+        }
+    }
+
+    void preparationTextAndButtonSwap_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("textAtStart");
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("2") << 2 << true;
+        QTest::newRow("3 hidden at start") << 3 << false;
+        QTest::newRow("4") << 4 << true;
+    }
+    void preparationTextAndButtonSwap() {
+        QFETCH(int, page);
+        QFETCH(bool, textAtStart);
+        const Page& p = Pages[page - 1];
+        Form2->PageControl1->setCurrentIndex(page - 1);
+        TMemo* memo = on<TMemo>(p.memo);
+        TButton* button = on<TButton>(p.preparation);
+        QCOMPARE(!memo->isHidden(), textAtStart);
+        QVERIFY(!button->isHidden());
+        if (textAtStart) // the button lies inside the text and is drawn above it
+            QCOMPARE(test::topmostAt(sheet(page), button->geometry().center()), QString(p.preparation));
+        test::click(button);
+        QVERIFY(!memo->isHidden());
+        QVERIFY(button->isHidden());
+        test::pointTo(memo); // the text itself is no bare page
+        QVERIFY(!memo->isHidden());
+        test::pointTo(sheet(page), p.bare);
+        QVERIFY(memo->isHidden());
+        QVERIFY(!button->isHidden());
+    }
+
+    void preparationTexts_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("emptyAtEnd");
+        QTest::addColumn<bool>("wraps");
+        QTest::addColumn<bool>("horizontalBar");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("page 1") << "Memo2" << 18 << 4 << true << false << QColor() << QColor(Qt::blue);
+        QTest::newRow("page 2") << "Memo1" << 25 << 1 << true << false << QColor(Qt::red)
+                                << QColor(Qt::white);
+        QTest::newRow("page 3") << "Memo3" << 25 << 1 << true << false << QColor(0xED5A23)
+                                << QColor(Qt::black);
+        QTest::newRow("page 4") << "Memo4" << 21 << 1 << false << true << QColor(0x613D30)
+                                << QColor(Qt::white);
+    }
+    void preparationTexts() {
+        QFETCH(QString, memo);
+        QFETCH(int, lines);
+        QFETCH(int, emptyAtEnd);
+        QFETCH(bool, wraps);
+        QFETCH(bool, horizontalBar);
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        TMemo* m = on<TMemo>(memo.toUtf8().constData());
+        const QStringList all = m->Text().split('\n');
+        QCOMPARE(all.size(), lines);
+        for (int k = lines - emptyAtEnd; k < lines; ++k)
+            QVERIFY(all[k].isEmpty());
+        QVERIFY(!all[lines - emptyAtEnd - 1].isEmpty());
+        QCOMPARE(m->lineWrapMode() == QPlainTextEdit::WidgetWidth, wraps);
+        QCOMPARE(m->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(m->horizontalScrollBarPolicy(),
+                 horizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        if (background.isValid())
+            QCOMPARE(m->palette().color(QPalette::Base), background);
+        QCOMPARE(m->palette().color(QPalette::Text), text);
+        QVERIFY(!m->isReadOnly());
+    }
+
+    // Each page's events touch only that page's own controls.
+    void pageEventsStayOnTheirPage() {
         test::pointTo(Form2->Edit1);
         QVERIFY(!Form2->Label74->isHidden());
-        test::pointTo(Form2->Edit2, {5, 5}); // the overlapping field below
-        test::pointTo(Form2->Label2);
-        test::pointTo(Form2->Image2);
-        test::pointTo(Form2->BitBtn1);
+        for (int page = 2; page <= 4; ++page) {
+            Form2->PageControl1->setCurrentIndex(page - 1);
+            test::pointTo(sheet(page), Pages[page - 1].bare);
+            test::pointTo(on<TEdit>(Pages[page - 1].fields[0].toUtf8().constData()));
+        }
         QVERIFY(!Form2->Label74->isHidden());
-        test::pointTo(Form2->TabSheet1, {300, 500});
-        QVERIFY(Form2->Label74->isHidden());
+        QVERIFY(!Form2->Memo2->isHidden());
+        QVERIFY(!Form2->Label75->isHidden() && !Form2->Label76->isHidden() && !Form2->Label77->isHidden());
+        QVERIFY(Form2->Memo3->isHidden());
+        QVERIFY(Form2->Memo1->isHidden() && Form2->Memo4->isHidden());
     }
 
-    void preparationTextAndButtonSwap() {
-        QVERIFY(!Form2->Memo2->isHidden());
-        QCOMPARE(Form2->Memo2->lineCount(), 18);
-        test::pointTo(Form2->TabSheet1, {300, 500});
-        QVERIFY(Form2->Memo2->isHidden());
-        QVERIFY(!Form2->Button7->isHidden());
-        test::click(Form2->Button7);
-        QVERIFY(!Form2->Memo2->isHidden());
-        QVERIFY(Form2->Button7->isHidden());
+    void layoutPlaces() {
+        QCOMPARE(Form2->PageControl1->count(), 4);
+        const QStringList captions{"Суп с морепродуктами", "Гороховый суп с копченостями",
+                                   "Томатный крем-суп с макаронами", "Лагман из курицы "};
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(Form2->PageControl1->tabText(k), captions[k]);
+        QCOMPARE(Form2->Image6->geometry(), QRect(616, -40, 489, 353)); // cut off at the top
+        QCOMPARE(Form2->Edit2->geometry().top() - Form2->Edit1->geometry().bottom() - 1, -6);
+        QCOMPARE(Form2->Edit23->geometry().top() - Form2->Edit22->geometry().bottom() - 1, -6);
+        QCOMPARE(Form2->Edit9->geometry().top() - Form2->Edit8->geometry().bottom() - 1, 8);
+        QVERIFY(Form2->Label76->autoFillBackground()); // the one opaque hint
+        QVERIFY(!Form2->Label74->autoFillBackground());
+        QCOMPARE(Form2->Label53->Caption(), QStringLiteral("Макароны \"Гнезда\" "));
+        QCOMPARE(Form2->Button2->Caption(), QStringLiteral(" << Меню"));
     }
 
+    void page4TabOrder() {
+        QStringList order;
+        QWidget* w = Form2->Memo4;
+        do {
+            if (w->parentWidget() == Form2->TabSheet4 && (w->focusPolicy() & Qt::TabFocus))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != Form2->Memo4);
+        QCOMPARE(order, (QStringList{"Memo4", "Button1", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26",
+                                     "Edit27", "Edit28", "Edit29", "Edit30", "BitBtn4", "Edit31", "Edit32",
+                                     "Edit33", "Button8"}));
+    }
+
+    void backButtonShowsTheMenuAndHidesThisScreen_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::newRow("page 1") << "Button2" << 1;
+        QTest::newRow("page 2") << "Button3" << 2;
+        QTest::newRow("page 3") << "Button4" << 3;
+        QTest::newRow("page 4") << "Button1" << 4;
+    }
     void backButtonShowsTheMenuAndHidesThisScreen() {
-        test::click(Form2->Button2);
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        Form2->PageControl1->setCurrentIndex(page - 1);
+        test::click(on<TButton>(button.toUtf8().constData()));
         QVERIFY(Form9->isVisible());
         QVERIFY(!Form2->isVisible());
+    }
+
+    void stateSurvivesHidingAndShowing() {
+        Form2->PageControl1->setCurrentIndex(1);
+        test::type(Form2, {"Edit9", "Edit15"}, {"12,5", "руками"});
+        test::pointTo(Form2->Edit8);
+        test::click(Form2->Button6);
+        Form2->PageControl1->setCurrentIndex(3);
+        test::click(Form2->Button1);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(test::showAndWait(Form2));
+        QCOMPARE(Form2->PageControl1->ActivePage(), Form2->TabSheet4);
+        QCOMPARE(Form2->Edit9->Text(), QStringLiteral("12,5"));
+        QCOMPARE(Form2->Edit15->Text(), QStringLiteral("руками"));
+        QVERIFY(!Form2->Label75->isHidden());
+        QVERIFY(!Form2->Memo1->isHidden());
+        QVERIFY(Form2->Button6->isHidden());
     }
 };
 

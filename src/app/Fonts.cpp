@@ -22,8 +22,8 @@ constexpr Substitute kSubstitutes[] = {
     {"Arial", "Liberation Sans"},
     // A plain neo-grotesque like the old Windows dialog face; same shapes as Arial [fonts-liberation2].
     {"MS Sans Serif", "Liberation Sans"},
-    // Informal hand lettering, the nearest free relative of a comic-book hand [fonts-sjfonts].
-    {"Comic Sans MS", "Steve"},
+    // Informal, rounded hand-like letters with Cyrillic and ordinary line height [fonts-sil-andika].
+    {"Comic Sans MS", "Andika"},
     // Heavy, wide sans for the bold navigation buttons [fonts-open-sans].
     {"Arial Black", "Open Sans Extrabold"},
     // Vera/DejaVu was drawn on Verdana's wide humanist proportions [fonts-dejavu-core].

@@ -1,5 +1,11 @@
 #include "screens/Unit1.h"
 
+#include "app/ErrorReporter.h"
+#include "app/Navigation.h"
+#include "screens/Unit7.h"
+#include "screens/Unit8.h"
+#include "screens/Unit9.h"
+
 namespace vk {
 
 TForm1* Form1 = nullptr;
@@ -9,8 +15,98 @@ namespace {
 const FormSpec Window = {
     .caption = "Главная", .bounds = {0, 0, 850, 505}, .centred = true, .borderless = true, .color = clBlack};
 
+constexpr TFont Track = {"KZ Taurus", 15, fsBold, clGreen};
+constexpr TFont Caption = {"Times New Roman", 21, fsBold, clWhite};
+
+const Ctl Layout[] = {
+    // clang-format off
+    {.kind = Kind::Label,       .name = "Label1",       .rect = {48, 16, 242, 84},    .text = "Ресторан ", .font = {"AnastasiaScript", 64, fsBold, clFuchsia}, .options = Transparent},
+    {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg"},
+    {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = ":/Unit1/Image4.gif"},
+    {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg"},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton1", .rect = {48, 472, 33, 25},    .text = "2", .font = Track},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton3", .rect = {24, 472, 25, 25},    .text = "1", .font = Track},
+    {.kind = Kind::Label,       .name = "Label2",       .rect = {672, 336, 34, 24},   .text = "Зал", .font = Caption, .options = Transparent},
+    {.kind = Kind::Label,       .name = "Label4",       .rect = {752, 336, 57, 24},   .text = "Меню", .font = Caption, .options = Transparent},
+    {.kind = Kind::Label,       .name = "Label5",       .rect = {336, 8, 481, 127},   .text = "\"Вкуснелла\"", .font = {"AnastasiaScript", 96, fsBold, clFuchsia}, .options = Transparent},
+    {.kind = Kind::Image,       .name = "Image1",       .rect = {24, 128, 569, 345},  .picture = ":/Unit1/Image1.jpg"},
+    {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}},
+    {.kind = Kind::BitBtn,      .name = "BitBtn2",      .rect = {1040, 8, 65, 25},    .text = "Автор", .font = {"Comic Sans MS", 19, fsBold, clNavy}},
+    {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .options = AbortGlyph},
+    // clang-format on
+};
+
 } // namespace
 
-TForm1::TForm1() : TForm(Window, {}) {}
+TForm1::TForm1() : TForm(Window, Layout) {
+    // The one screen whose closing ends the program.
+    setAttribute(Qt::WA_QuitOnClose, true);
+
+    Image2->OnClick = [this] { Image2Click(); };
+    Image3->OnClick = [this] { Image3Click(); };
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+    BitBtn1->OnClick = [this] { BitBtn1Click(); };
+    BitBtn3->OnClick = [this] { BitBtn3Click(); };
+    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
+    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
+    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
+    SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
+
+    guarded([this] { FormCreate(); });
+}
+
+// Music first; a track that cannot be opened also leaves the embedded picture in place.
+void TForm1::FormCreate() {
+    MediaPlayer1.FileName = "1.mp3";
+    MediaPlayer1.Open();
+    MediaPlayer1.Play();
+    Image4->loadFromFile("1.gif");
+}
+
+void TForm1::Image2Click() {
+    showThenHide(Form9, this);
+}
+void TForm1::Image3Click() {
+    showThenHide(Form8, this);
+}
+void TForm1::BitBtn2Click() {
+    showThenHide(Form7, this);
+}
+void TForm1::BitBtn1Click() {
+    close();
+}
+void TForm1::BitBtn3Click() {
+    close();
+}
+
+void TForm1::SpeedButton3Click() {
+    MediaPlayer1.FileName = "1.mp3";
+    MediaPlayer1.Open();
+    MediaPlayer1.Play();
+}
+void TForm1::SpeedButton1Click() {
+    MediaPlayer1.FileName = "2.mp3";
+    MediaPlayer1.Open();
+    MediaPlayer1.Play();
+}
+void TForm1::SpeedButton2Click() {
+    MediaPlayer1.FileName = "3.mp3";
+    MediaPlayer1.Open();
+    MediaPlayer1.Play();
+}
+// Stop: each track is opened and stopped in turn, the first track last.
+void TForm1::SpeedButton4Click() {
+    MediaPlayer1.FileName = "3.mp3";
+    MediaPlayer1.Open();
+    MediaPlayer1.Stop();
+    MediaPlayer1.FileName = "2.mp3";
+    MediaPlayer1.Open();
+    MediaPlayer1.Stop();
+    MediaPlayer1.FileName = "1.mp3";
+    MediaPlayer1.Open();
+    MediaPlayer1.Stop();
+}
 
 } // namespace vk

@@ -1,13 +1,45 @@
 #pragma once
 
+#include "media/MediaPlayer.h"
 #include "widgets/Form.h"
 
 namespace vk {
 
-// The main screen screen.
+// The main screen: the restaurant's name, the ways into the program, the background music.
+// Closing it ends the program.
 class TForm1 : public TForm {
   public:
     TForm1();
+
+    CONTROL(TLabel, Label1);
+    CONTROL(TImage, Image3);
+    CONTROL(TImage, Image4);
+    CONTROL(TImage, Image2);
+    CONTROL(TSpeedButton, SpeedButton4);
+    CONTROL(TSpeedButton, SpeedButton2);
+    CONTROL(TSpeedButton, SpeedButton1);
+    CONTROL(TSpeedButton, SpeedButton3);
+    CONTROL(TLabel, Label2);
+    CONTROL(TLabel, Label4);
+    CONTROL(TLabel, Label5);
+    CONTROL(TImage, Image1);
+    CONTROL(TBitBtn, BitBtn1);
+    CONTROL(TBitBtn, BitBtn2);
+    CONTROL(TBitBtn, BitBtn3);
+
+    // The hidden music player.
+    TMediaPlayer MediaPlayer1;
+
+    void FormCreate();
+    void Image2Click();
+    void Image3Click();
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void SpeedButton3Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton4Click();
 };
 
 extern TForm1* Form1;

@@ -43,12 +43,142 @@ class TForm2 : public TForm {
     CONTROL(TButton, Button7);
     CONTROL(TLabel, Label74);
 
+    // Page 2, "Гороховый суп с копченостями".
+    CONTROL(TTabSheet, TabSheet2);
+    CONTROL(TLabel, Label71);
+    CONTROL(TLabel, Label18);
+    CONTROL(TImage, Image1);
+    CONTROL(TLabel, Label19);
+    CONTROL(TLabel, Label20);
+    CONTROL(TLabel, Label21);
+    CONTROL(TLabel, Label22);
+    CONTROL(TLabel, Label23);
+    CONTROL(TLabel, Label24);
+    CONTROL(TLabel, Label25);
+    CONTROL(TLabel, Label26);
+    CONTROL(TLabel, Label27);
+    CONTROL(TLabel, Label28);
+    CONTROL(TLabel, Label29);
+    CONTROL(TLabel, Label30);
+    CONTROL(TLabel, Label31);
+    CONTROL(TLabel, Label32);
+    CONTROL(TLabel, Label33);
+    CONTROL(TEdit, Edit8);
+    CONTROL(TEdit, Edit9);
+    CONTROL(TEdit, Edit10);
+    CONTROL(TEdit, Edit11);
+    CONTROL(TEdit, Edit12);
+    CONTROL(TEdit, Edit13);
+    CONTROL(TLabel, Label34);
+    CONTROL(TEdit, Edit14);
+    CONTROL(TBitBtn, BitBtn2);
+    CONTROL(TLabel, Label35);
+    CONTROL(TEdit, Edit15);
+    CONTROL(TButton, Button3);
+    CONTROL(TMemo, Memo1);
+    CONTROL(TButton, Button6);
+    CONTROL(TLabel, Label75);
+
+    // Page 3, "Томатный крем-суп с макаронами".
+    CONTROL(TTabSheet, TabSheet3);
+    CONTROL(TLabel, Label36);
+    CONTROL(TLabel, Label39);
+    CONTROL(TImage, Image4);
+    CONTROL(TLabel, Label37);
+    CONTROL(TLabel, Label38);
+    CONTROL(TLabel, Label40);
+    CONTROL(TLabel, Label41);
+    CONTROL(TLabel, Label42);
+    CONTROL(TLabel, Label43);
+    CONTROL(TLabel, Label44);
+    CONTROL(TLabel, Label45);
+    CONTROL(TLabel, Label46);
+    CONTROL(TLabel, Label47);
+    CONTROL(TEdit, Edit16);
+    CONTROL(TEdit, Edit17);
+    CONTROL(TEdit, Edit18);
+    CONTROL(TEdit, Edit19);
+    CONTROL(TLabel, Label48);
+    CONTROL(TEdit, Edit20);
+    CONTROL(TBitBtn, BitBtn3);
+    CONTROL(TLabel, Label49);
+    CONTROL(TEdit, Edit21);
+    CONTROL(TButton, Button4);
+    CONTROL(TMemo, Memo3);
+    CONTROL(TButton, Button5);
+    CONTROL(TLabel, Label76);
+
+    // Page 4, "Лагман из курицы ".
+    CONTROL(TTabSheet, TabSheet4);
+    CONTROL(TLabel, Label50);
+    CONTROL(TLabel, Label73);
+    CONTROL(TImage, Image6);
+    CONTROL(TLabel, Label51);
+    CONTROL(TLabel, Label52);
+    CONTROL(TLabel, Label53);
+    CONTROL(TLabel, Label54);
+    CONTROL(TLabel, Label55);
+    CONTROL(TLabel, Label56);
+    CONTROL(TLabel, Label57);
+    CONTROL(TLabel, Label58);
+    CONTROL(TLabel, Label59);
+    CONTROL(TLabel, Label60);
+    CONTROL(TLabel, Label61);
+    CONTROL(TLabel, Label62);
+    CONTROL(TLabel, Label63);
+    CONTROL(TLabel, Label64);
+    CONTROL(TLabel, Label65);
+    CONTROL(TLabel, Label66);
+    CONTROL(TLabel, Label67);
+    CONTROL(TLabel, Label68);
+    CONTROL(TLabel, Label69);
+    CONTROL(TEdit, Edit22);
+    CONTROL(TEdit, Edit23);
+    CONTROL(TEdit, Edit24);
+    CONTROL(TEdit, Edit25);
+    CONTROL(TEdit, Edit26);
+    CONTROL(TEdit, Edit27);
+    CONTROL(TEdit, Edit28);
+    CONTROL(TEdit, Edit29);
+    CONTROL(TEdit, Edit30);
+    CONTROL(TEdit, Edit31);
+    CONTROL(TLabel, Label70);
+    CONTROL(TEdit, Edit32);
+    CONTROL(TBitBtn, BitBtn4);
+    CONTROL(TLabel, Label72);
+    CONTROL(TEdit, Edit33);
+    CONTROL(TButton, Button1);
+    CONTROL(TMemo, Memo4);
+    CONTROL(TButton, Button8);
+    CONTROL(TLabel, Label77);
+
     // Page 1 handlers.
     void BitBtn1Click();
     void Button2Click();
     void Button7Click();
     void TabSheet1MouseMove();
     void Edit1MouseMove();
+
+    // Page 2 handlers.
+    void BitBtn2Click();
+    void Button3Click();
+    void Button6Click();
+    void TabSheet2MouseMove();
+    void Edit8MouseMove();
+
+    // Page 3 handlers.
+    void BitBtn3Click();
+    void Button4Click();
+    void Button5Click();
+    void TabSheet3MouseMove();
+    void Edit16MouseMove();
+
+    // Page 4 handlers.
+    void BitBtn4Click();
+    void Button1Click();
+    void Button8Click();
+    void TabSheet4MouseMove();
+    void Edit22MouseMove();
 };
 
 extern TForm2* Form2;

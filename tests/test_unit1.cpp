@@ -1,0 +1,240 @@
+#include "screens/Unit1.h"
+#include "screens/Unit2.h"
+#include "screens/Unit7.h"
+#include "screens/Unit8.h"
+#include "screens/Unit9.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace vk;
+
+namespace {
+
+QString missingFileError(const char* name) {
+    return QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+        .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name)));
+}
+
+// Whether the music player really opens files (it reports a file that is not there).
+bool playerOpensFiles() {
+    TMediaPlayer probe;
+    probe.FileName = "no-such-track.mp3";
+    try {
+        probe.Open();
+    } catch (const MediaError&) {
+        return true;
+    }
+    return false;
+}
+
+TForm* screenNamed(const QString& name) {
+    const QHash<QString, TForm*> screens{{"Form7", Form7}, {"Form8", Form8}, {"Form9", Form9}};
+    return screens.value(name);
+}
+
+} // namespace
+
+class Unit1Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataDir> data;
+    std::unique_ptr<test::Recorder> recorder; // installed before the screens: creation reports too
+    std::unique_ptr<test::Screens> screens;
+
+    // Creates the screens anew in a working directory that lacks the given data files.
+    void startWithout(const QStringList& missing) {
+        screens.reset();
+        for (const QString& file : missing)
+            data->remove(file);
+        recorder->clear();
+        screens = std::make_unique<test::Screens>();
+    }
+
+  private slots:
+    void init() {
+        data = std::make_unique<test::DataDir>();
+        recorder = std::make_unique<test::Recorder>();
+        screens = std::make_unique<test::Screens>();
+    }
+    void cleanup() {
+        screens.reset();
+        recorder.reset();
+        data.reset();
+    }
+
+    void creationStartsMusicThenLoadsTheAnimatedPicture() {
+        QCOMPARE(recorder->errors(), QStringList());
+        QCOMPARE(Form1->MediaPlayer1.FileName, QStringLiteral("1.mp3"));
+        QCOMPARE(Form1->Image4->source(), QDir::current().absoluteFilePath("1.gif"));
+        QVERIFY(Form1->Image4->isAnimated());
+    }
+
+    void missingPictureKeepsTheEmbeddedOne() {
+        startWithout({"1.gif"});
+        QCOMPARE(recorder->errors(), QStringList{missingFileError("1.gif")});
+        QCOMPARE(Form1->Image4->source(), QStringLiteral(":/Unit1/Image4.gif"));
+        QVERIFY(Form1->Image4->hasPicture());
+    }
+
+    void missingMusicSkipsThePicture() {
+        if (!playerOpensFiles())
+            QSKIP("the music player opens no files yet");
+        startWithout({"1.mp3"});
+        QCOMPARE(recorder->errors().size(), 1);
+        QVERIFY(!recorder->errors().constFirst().contains("1.gif"));
+        QCOMPARE(Form1->Image4->source(), QStringLiteral(":/Unit1/Image4.gif"));
+    }
+
+    void scrollBarsReachTheButtonsBeyondTheClientArea() {
+        QVERIFY(test::showAndWait(Form1));
+        QCOMPARE(Form1->client()->minimumSize(), QSize(1137, 561));
+        QVERIFY(Form1->scrollArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(Form1->scrollArea()->verticalScrollBar()->isVisible());
+        QCOMPARE(Form1->BitBtn1->geometry(), QRect(1096, 536, 41, 25));
+        QCOMPARE(Form1->BitBtn2->geometry(), QRect(1040, 8, 65, 25));
+
+        QWidget* viewport = Form1->scrollArea()->viewport();
+        auto shown = [viewport](QWidget* control) {
+            const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+            return viewport->rect().contains(place);
+        };
+        QVERIFY(!shown(Form1->BitBtn1) && !shown(Form1->BitBtn2));
+        QScrollBar* across = Form1->scrollArea()->horizontalScrollBar();
+        QScrollBar* down = Form1->scrollArea()->verticalScrollBar();
+        across->setValue(across->maximum());
+        QVERIFY(shown(Form1->BitBtn2));
+        down->setValue(down->maximum());
+        QVERIFY(shown(Form1->BitBtn1));
+    }
+
+    void controls() {
+        QCOMPARE(Form1->BitBtn3->kind(), TBitBtnKind::Abort);
+        QCOMPARE(Form1->BitBtn3->Caption(), QStringLiteral(" "));
+        QVERIFY(!Form1->BitBtn3->icon().isNull());
+        QCOMPARE(Form1->Label5->Caption(), QStringLiteral("\"Вкуснелла\""));
+        QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Ресторан "));
+        QCOMPARE(Form1->SpeedButton4->Caption(), QStringLiteral("X"));
+        QVERIFY(Form1->SpeedButton4->autoRaise());
+        QCOMPARE(Form1->SpeedButton4->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(Form1->SpeedButton3->font().family(), QStringLiteral("KZ Taurus"));
+        QCOMPARE(Form1->palette().color(QPalette::Window), QColor(Qt::black));
+    }
+
+    void trackButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("track"); // the file the player holds afterwards
+        QTest::newRow("1") << "SpeedButton3"
+                           << "1.mp3";
+        QTest::newRow("2") << "SpeedButton1"
+                           << "2.mp3";
+        QTest::newRow("3") << "SpeedButton2"
+                           << "3.mp3";
+        QTest::newRow("X ends on track 1") << "SpeedButton4"
+                                           << "1.mp3";
+    }
+    void trackButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, track);
+        QVERIFY(test::showAndWait(Form1));
+        test::click(Form1->SpeedButton2); // some other track first
+        test::click(Form1->find(button.toUtf8().constData()));
+        QCOMPARE(Form1->MediaPlayer1.FileName, track);
+        QCOMPARE(recorder->errors(), QStringList());
+    }
+
+    // A track that cannot be opened stops its sequence there; the other buttons still work.
+    void missingTrackStopsTheSequence_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("stoppedAt");
+        QTest::newRow("X without 3.mp3") << "3.mp3"
+                                         << "SpeedButton4"
+                                         << "3.mp3";
+        QTest::newRow("X without 2.mp3") << "2.mp3"
+                                         << "SpeedButton4"
+                                         << "2.mp3";
+        QTest::newRow("2 without 2.mp3") << "2.mp3"
+                                         << "SpeedButton1"
+                                         << "2.mp3";
+    }
+    void missingTrackStopsTheSequence() {
+        QFETCH(QString, missing);
+        QFETCH(QString, button);
+        QFETCH(QString, stoppedAt);
+        if (!playerOpensFiles())
+            QSKIP("the music player opens no files yet");
+        QVERIFY(test::showAndWait(Form1));
+        data->remove(missing);
+        test::click(Form1->find(button.toUtf8().constData()));
+        QCOMPARE(recorder->errors().size(), 1);
+        QCOMPARE(Form1->MediaPlayer1.FileName, stoppedAt);
+        QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::NotOpen);
+        test::click(Form1->SpeedButton3);
+        QCOMPARE(recorder->errors().size(), 1);
+        QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::Playing);
+    }
+
+    void movesFromTheMainScreen_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Меню picture") << "Image2"
+                                      << "Form9";
+        QTest::newRow("Зал picture") << "Image3"
+                                     << "Form8";
+        QTest::newRow("Автор") << "BitBtn2"
+                               << "Form7";
+    }
+    void movesFromTheMainScreen() {
+        QFETCH(QString, control);
+        QFETCH(QString, target);
+        QVERIFY(test::showAndWait(Form1));
+        QWidget* widget = Form1->find(control.toUtf8().constData());
+        Form1->scrollArea()->ensureWidgetVisible(widget);
+        test::click(widget);
+        QVERIFY(screenNamed(target)->isVisible());
+        QVERIFY(!Form1->isVisible());
+    }
+
+    // Closing the main screen ends the event loop, also with other screens still visible.
+    void closeButtonsEndTheProgram_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("visitFirst");
+        QTest::newRow("X") << "BitBtn1" << false;
+        QTest::newRow("abort") << "BitBtn3" << false;
+        QTest::newRow("X after a dish") << "BitBtn1" << true;
+    }
+    void closeButtonsEndTheProgram() {
+        QFETCH(QString, button);
+        QFETCH(bool, visitFirst);
+        QVERIFY(test::showAndWait(Form1));
+        if (visitFirst) {
+            test::click(Form1->Image2);
+            test::pointTo(Form9->BitBtn1);
+            test::click(Form9->Button3);
+            test::click(Form9->Button17);
+            QVERIFY(Form2->isVisible());
+            QVERIFY(Form1->isVisible());
+        }
+        QWidget* close = Form1->find(button.toUtf8().constData());
+        Form1->scrollArea()->ensureWidgetVisible(close);
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        QTimer::singleShot(0, close, [close] { test::click(close); });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        giveUp.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(lastClosed.count(), 1);
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+QTEST_MAIN(Unit1Test)
+#include "test_unit1.moc"

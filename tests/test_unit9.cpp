@@ -1,0 +1,242 @@
+#include "screens/Unit1.h"
+#include "screens/Unit2.h"
+#include "screens/Unit3.h"
+#include "screens/Unit5.h"
+#include "screens/Unit6.h"
+#include "screens/Unit9.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace vk;
+
+namespace {
+
+QStringList openPanels() {
+    QStringList open;
+    for (TPanel* panel : {Form9->Panel1, Form9->Panel2, Form9->Panel3, Form9->Panel4})
+        if (!panel->isHidden())
+            open << panel->objectName();
+    return open;
+}
+
+void pointOver(const QStringList& controls) {
+    for (const QString& name : controls)
+        test::pointTo(Form9->find(name.toUtf8().constData()));
+}
+
+QString missingFileError(const char* name) {
+    return QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+        .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name)));
+}
+
+TForm* screenNamed(const QString& name) {
+    const QHash<QString, TForm*> screens{{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3},
+                                         {"Form5", Form5}, {"Form6", Form6}, {"Form9", Form9}};
+    return screens.value(name);
+}
+
+} // namespace
+
+class Unit9Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataDir> data;
+    std::unique_ptr<test::Recorder> startup;
+    std::unique_ptr<test::Screens> screens;
+
+  private slots:
+    void init() {
+        data = std::make_unique<test::DataDir>();
+        startup = std::make_unique<test::Recorder>();
+        screens = std::make_unique<test::Screens>();
+        QVERIFY(test::showAndWait(Form9));
+    }
+    void cleanup() {
+        screens.reset();
+        startup.reset();
+        data.reset();
+    }
+
+    void headersOpenPanels_data() {
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QStringList>("open");
+        QTest::newRow("none at start") << QStringList{} << QStringList{};
+        QTest::newRow("first courses") << QStringList{"BitBtn1"} << QStringList{"Panel1"};
+        QTest::newRow("first courses, background") << QStringList{"BitBtn1", "Image1"} << QStringList{};
+        QTest::newRow("second after first") << QStringList{"BitBtn1", "BitBtn2"} << QStringList{"Panel2"};
+        QTest::newRow("salads after second") << QStringList{"BitBtn2", "BitBtn3"} << QStringList{"Panel3"};
+        QTest::newRow("desserts, salads")
+            << QStringList{"BitBtn5", "BitBtn3"} << QStringList{"Panel3", "Panel4"};
+        QTest::newRow("desserts, first courses")
+            << QStringList{"BitBtn5", "BitBtn1"} << QStringList{"Panel1", "Panel4"};
+        QTest::newRow("salads, desserts") << QStringList{"BitBtn3", "BitBtn5"} << QStringList{"Panel4"};
+        QTest::newRow("desserts, salads, background")
+            << QStringList{"BitBtn5", "BitBtn3", "Image1"} << QStringList{};
+        QTest::newRow("down over the first panel")
+            << QStringList{"BitBtn1", "Button3", "Button1", "Button4", "Button5"} << QStringList{"Panel1"};
+        QTest::newRow("down over the desserts panel")
+            << QStringList{"BitBtn5", "Button2", "Button14", "Button15", "Button16"} << QStringList{"Panel4"};
+    }
+    void headersOpenPanels() {
+        QFETCH(QStringList, moves);
+        QFETCH(QStringList, open);
+        pointOver(moves);
+        QCOMPARE(openPanels(), open);
+    }
+
+    // The first panel's buttons cover it whole; its own pointer move only ever sees it shown.
+    void firstPanelOwnMoveKeepsItShown() {
+        test::pointTo(Form9->BitBtn1);
+        QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), Form9->Panel1->mapToGlobal(QPointF(1, 1)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Form9->Panel1, &move);
+        QCOMPARE(openPanels(), QStringList{"Panel1"});
+    }
+
+    void headerClicksDoNothing() {
+        test::Recorder recorder;
+        for (TBitBtn* header : {Form9->BitBtn1, Form9->BitBtn2, Form9->BitBtn3, Form9->BitBtn5})
+            QTest::mouseClick(header, Qt::LeftButton);
+        QVERIFY(Form9->isVisible());
+        for (TForm* other : std::initializer_list<TForm*>{Form1, Form2, Form3, Form5, Form6})
+            QVERIFY(!other->isVisible());
+        QCOMPARE(recorder.errors(), QStringList());
+    }
+
+    void firstCourseButtonsOpenTheirPage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Суп с морепродуктами") << "Button3" << 0;
+        QTest::newRow("Гороховый суп с копченостями") << "Button1" << 1;
+        QTest::newRow("Томатный крем-суп с макаронами") << "Button4" << 2;
+        QTest::newRow("Лагман из курицы ") << "Button5" << 3;
+    }
+    void firstCourseButtonsOpenTheirPage() {
+        QFETCH(QString, button);
+        QFETCH(int, page);
+        test::Recorder recorder;
+        Form2->PageControl1->setCurrentIndex((page + 2) % 4); // left on another page last time
+        test::pointTo(Form9->BitBtn1);
+        test::click(Form9->find(button.toUtf8().constData()));
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(Form2->PageControl1->currentIndex(), page);
+        QVERIFY(Form9->isVisible());
+        QVERIFY(Form9->Panel1->isHidden());
+        QCOMPARE(recorder.errors(), QStringList());
+    }
+
+    void otherCategoryScreensOpenTheirPage_data() {
+        QTest::addColumn<QStringList>("moves");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("openAfter");
+        QTest::newRow("Лазанья") << QStringList{"BitBtn2"} << "Button9"
+                                 << "Form3" << QStringList{"Panel2"};
+        // The first panel goes whichever panel the button sits on.
+        QTest::newRow("Печенье с изюмом") << QStringList{"BitBtn5", "BitBtn1"} << "Button16"
+                                          << "Form5" << QStringList{"Panel4"};
+    }
+    void otherCategoryScreensOpenTheirPage() {
+        QFETCH(QStringList, moves);
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        QFETCH(QStringList, openAfter);
+        TForm* target = screenNamed(screen);
+        auto* pages = target->findChild<TPageControl*>("PageControl1");
+        if (!pages)
+            QSKIP("this category screen has no pages yet");
+        test::Recorder recorder;
+        pages->setActivePage(target->ctl<TTabSheet>("TabSheet1"));
+        pointOver(moves);
+        test::click(Form9->find(button.toUtf8().constData()));
+        QVERIFY(target->isVisible());
+        QCOMPARE(pages->ActivePage(), target->ctl<TTabSheet>("TabSheet4"));
+        QVERIFY(Form9->isVisible());
+        QCOMPARE(openPanels(), openAfter);
+        QCOMPARE(recorder.errors(), QStringList());
+    }
+
+    void showLoadsTheAnimatedPicture() {
+        QCOMPARE(Form9->Image2->source(), QDir::current().absoluteFilePath("3.gif"));
+        QVERIFY(Form9->Image2->isAnimated());
+    }
+
+    void missingPictureIsReportedAndThePreviousOneKept() {
+        const QString loaded = Form9->Image2->source();
+        Form9->Hide();
+        data->remove("3.gif");
+        test::Recorder recorder;
+        Form9->Show();
+        QCOMPARE(recorder.errors(), QStringList{missingFileError("3.gif")});
+        QVERIFY(Form9->isVisible());
+        QCOMPARE(Form9->Image2->source(), loaded);
+        QVERIFY(Form9->Image2->hasPicture());
+    }
+
+    // Each show from hidden loads the picture again; a return from a category screen is no show.
+    void showHandlerRunsOnlyWhenTheMenuWasHidden() {
+        Form9->Hide();
+        data->remove("3.gif");
+        test::Recorder recorder;
+        QVERIFY(test::showAndWait(Form1));
+        test::click(Form1->Image2);
+        QCOMPARE(recorder.errors().size(), 1);
+        test::pointTo(Form9->BitBtn1);
+        test::click(Form9->Button1);
+        QVERIFY(Form2->isVisible());
+        test::click(Form2->Button3);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form9->isVisible());
+        QCOMPARE(recorder.errors().size(), 1);
+        test::click(Form9->Button17);
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form9->isVisible());
+        test::click(Form1->Image2);
+        QCOMPARE(recorder.errors(), QStringList(2, missingFileError("3.gif")));
+    }
+
+    void leavingTheMenu_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Счет ") << "BitBtn6"
+                               << "Form6";
+        QTest::newRow("<<< Главная") << "Button17"
+                                     << "Form1";
+    }
+    void leavingTheMenu() {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        Form9->scrollArea()->ensureWidgetVisible(Form9->find(button.toUtf8().constData()));
+        test::click(Form9->find(button.toUtf8().constData()));
+        QVERIFY(screenNamed(target)->isVisible());
+        QVERIFY(!Form9->isVisible());
+    }
+
+    void panelsSurviveHidingAndShowing() {
+        pointOver({"BitBtn5", "BitBtn3"});
+        test::click(Form9->Button17);
+        test::click(Form1->Image2);
+        QVERIFY(Form9->isVisible());
+        QCOMPARE(openPanels(), (QStringList{"Panel3", "Panel4"}));
+    }
+
+    void captionsAndFonts() {
+        QCOMPARE(Form9->BitBtn6->Caption(), QStringLiteral("Счет "));
+        QCOMPARE(Form9->Button14->Caption(), QStringLiteral("Пирог \"Наслаждение\""));
+        QCOMPARE(Form9->Button5->Caption(), QStringLiteral("Лагман из курицы "));
+        QCOMPARE(Form9->Button6->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(Form9->Button6->font().pixelSize(), 13);
+        QCOMPARE(Form9->Button12->font().pixelSize(), 9);
+        QCOMPARE(Form9->Button3->font().pixelSize(), 11);
+        QVERIFY(Form9->Button3->font().bold());
+        QCOMPARE(Form9->BitBtn1->palette().color(QPalette::ButtonText), QColor(0x008000));
+        QCOMPARE(Form9->Image1->geometry(), QRect(-47, 100, 1058, 481));
+    }
+};
+
+QTEST_MAIN(Unit9Test)
+#include "test_unit9.moc"
