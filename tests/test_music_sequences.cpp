@@ -11,8 +11,6 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <type_traits>
-
 using namespace vk;
 using Mode = TMediaPlayer::Mode;
 
@@ -20,27 +18,15 @@ Q_DECLARE_METATYPE(Mode)
 
 namespace {
 
-// The main screen's music player; null while the main screen carries none.
-template <class Form> TMediaPlayer* playerOf(Form* form) {
-    if constexpr (requires { form->MediaPlayer1; }) {
-        if constexpr (std::is_pointer_v<decltype(form->MediaPlayer1)>)
-            return form->MediaPlayer1;
-        else
-            return &form->MediaPlayer1;
-    } else {
-        return nullptr;
-    }
-}
-
-// The music buttons by their captions.
-const char* buttonFor(const QString& caption) {
+// The main screen's music buttons by their captions.
+TSpeedButton* buttonFor(const QString& caption) {
     if (caption == "1")
-        return "SpeedButton3";
+        return Form1->SpeedButton3;
     if (caption == "2")
-        return "SpeedButton1";
+        return Form1->SpeedButton1;
     if (caption == "3")
-        return "SpeedButton2";
-    return "SpeedButton4"; // "X"
+        return Form1->SpeedButton2;
+    return Form1->SpeedButton4; // "X"
 }
 
 } // namespace
@@ -64,20 +50,10 @@ class MusicSequencesTest : public QObject {
             data->remove(name);
         recorder = std::make_unique<test::Recorder>();
         screens = std::make_unique<test::Screens>();
-        player = playerOf(Form1);
+        player = &Form1->MediaPlayer1;
     }
 
-    // Clicks a music button; false when the main screen has no such button.
-    bool press(const QString& caption) {
-        TSpeedButton* button = nullptr;
-        try {
-            button = Form1->ctl<TSpeedButton>(buttonFor(caption));
-        } catch (const LayoutError&) {
-            return false;
-        }
-        test::click(button);
-        return true;
-    }
+    void press(const QString& caption) { test::click(buttonFor(caption)); }
 
     QString cannotOpen(const QString& file) const {
         return "Cannot open media file \"" + data->file(file) + "\". No such file or directory.";
@@ -130,11 +106,8 @@ class MusicSequencesTest : public QObject {
         QFETCH(QString, open);
         QFETCH(QStringList, failed);
         start(missing);
-        if (!player)
-            QSKIP("the main screen has no music player yet");
         for (const QString& caption : clicks)
-            if (!press(caption))
-                QSKIP("the main screen has no music buttons yet");
+            press(caption);
 
         QStringList expected;
         for (const QString& file : failed)
@@ -155,13 +128,7 @@ class MusicSequencesTest : public QObject {
         QFETCH(QStringList, missing);
         QFETCH(bool, gifLoaded);
         start(missing);
-        TImage* image4 = nullptr;
-        try {
-            image4 = Form1->ctl<TImage>("Image4");
-        } catch (const LayoutError&) {
-            QSKIP("the main screen has no Image4 yet");
-        }
-        QCOMPARE(image4->source(), gifLoaded ? data->file("1.gif") : QString(":/Unit1/Image4.gif"));
+        QCOMPARE(Form1->Image4->source(), gifLoaded ? data->file("1.gif") : QString(":/Unit1/Image4.gif"));
     }
 
     void trackButtonsStartFromTheBeginning_data() {
@@ -172,27 +139,16 @@ class MusicSequencesTest : public QObject {
     void trackButtonsStartFromTheBeginning() {
         QFETCH(QString, button);
         start({});
-        if (!player)
-            QSKIP("the main screen has no music player yet");
         QTRY_VERIFY(player->position() > 0.5); // track 1 from start-up
-        if (!press(button))
-            QSKIP("the main screen has no music buttons yet");
+        press(button);
         QCOMPARE(player->mode(), Mode::Playing);
         QVERIFY(player->position() < 0.4);
     }
 
     void musicGoesOnBehindOtherScreensAndEndsWithTheProgram() {
         start({});
-        if (!player)
-            QSKIP("the main screen has no music player yet");
         QVERIFY(test::showAndWait(Form1));
-        TBitBtn* author = nullptr;
-        try {
-            author = Form1->ctl<TBitBtn>("BitBtn2");
-        } catch (const LayoutError&) {
-            QSKIP("the main screen has no author button yet");
-        }
-        test::click(author);
+        test::click(Form1->BitBtn2);
         QVERIFY(Form7->isVisible());
         QVERIFY(!Form1->isVisible());
         QCOMPARE(player->mode(), Mode::Playing);
