@@ -38,10 +38,16 @@ class TMediaPlayer {
     Mode mode() const;
     // The absolute path of the open device's file; empty when none is open.
     QString openFile() const;
+    // Seconds into the open device's track; 0 when it is not started, at its end or not open.
+    double position() const;
 
   private:
     struct Device;
+    void openAudio(const QString& path);
+
     std::unique_ptr<Device> device_;
+    bool audioOpen_ = false; // this player opened the audio output
+    QString error_;          // the last playback failure, kept and not reported
 };
 
 } // namespace vk

@@ -4,10 +4,20 @@
 
 namespace vk {
 
-// The author screen.
+// The author screen: who made the program and who supervised the work, with a photograph.
 class TForm7 : public TForm {
   public:
     TForm7();
+
+    CONTROL(TLabel, Label1);
+    CONTROL(TLabel, Label3);
+    CONTROL(TLabel, Label2);
+    CONTROL(TLabel, Label4);
+    CONTROL(TLabel, Label5);
+    CONTROL(TImage, Image2);
+    CONTROL(TBitBtn, BitBtn1);
+
+    void BitBtn1Click();
 };
 
 extern TForm7* Form7;

@@ -70,7 +70,10 @@ void TLabel::setAutoSizeWrap(bool wordWrap, int width) {
 
 void TLabel::fitToText() {
     if (wordWrap_) {
-        resize(wrapWidth_, heightForWidth(wrapWidth_));
+        // A caption that fits the width on one line stays on one line.
+        const QFontMetrics metrics(font());
+        setWordWrap(metrics.horizontalAdvance(text()) > wrapWidth_);
+        resize(wrapWidth_, wordWrap() ? heightForWidth(wrapWidth_) : metrics.height());
     } else {
         // An empty caption measures as one blank, so the label still has a place to point at.
         const QFontMetrics metrics(font());

@@ -1,0 +1,237 @@
+#include "media/MediaPlayer.h"
+#include "support/TestEnv.h"
+#include "support/Tones.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+using namespace vk;
+using Mode = TMediaPlayer::Mode;
+
+Q_DECLARE_METATYPE(Mode)
+
+namespace {
+
+QString messageOf(TMediaPlayer& player, void (TMediaPlayer::*command)()) {
+    try {
+        (player.*command)();
+    } catch (const MediaError& error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
+} // namespace
+
+class MediaTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataDir> data;
+    std::unique_ptr<TMediaPlayer> player;
+
+    void openAndPlay(const QString& file) {
+        player->FileName = file;
+        player->Open();
+        player->Play();
+        QCOMPARE(player->mode(), Mode::Playing);
+    }
+
+  private slots:
+    void init() {
+        data = std::make_unique<test::DataDir>(test::DataDir::Empty);
+        data->write("long.mp3", test::wavTone(4000));
+        data->write("other.mp3", test::wavTone(4000, 660));
+        data->write("short.mp3", test::wavTone(300));
+        player = std::make_unique<TMediaPlayer>();
+    }
+    void cleanup() {
+        player.reset();
+        data.reset();
+    }
+
+    void openFailureLeavesNothingOpenAndSilent_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason"); // what follows the quoted full path
+        QTest::newRow("missing") << "1.mp3"
+                                 << "No such file or directory";
+        QTest::newRow("directory") << "dir.mp3"
+                                   << "Is a directory";
+        QTest::newRow("text") << "text.mp3"
+                              << "Not a playable audio file";
+        QTest::newRow("empty") << "empty.mp3"
+                               << "Not a playable audio file";
+        QTest::newRow("truncated wav") << "cut.mp3"
+                                       << "Not a playable audio file";
+    }
+    void openFailureLeavesNothingOpenAndSilent() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QDir(data->path()).mkdir("dir.mp3");
+        data->write("text.mp3", "Это не музыка, а список покупок: мука, сахар, яйца.\n");
+        data->write("empty.mp3", "");
+        data->write("cut.mp3", test::wavTone(1000).left(30));
+
+        openAndPlay("long.mp3");
+        player->FileName = file;
+        const QString message = messageOf(*player, &TMediaPlayer::Open);
+        QCOMPARE(message, "Cannot open media file \"" + data->file(file) + "\". " + reason);
+
+        QCOMPARE(player->mode(), Mode::NotOpen);
+        QCOMPARE(player->openFile(), QString());
+        QVERIFY(!Mix_PlayingMusic()); // the previous track went silent with its device
+        QCOMPARE(messageOf(*player, &TMediaPlayer::Play), QString("No MCI device open"));
+    }
+
+    void unreadableFileNamesTheSystemsReason() {
+        data->write("locked.mp3", test::wavTone(100));
+        QFile::setPermissions(data->file("locked.mp3"), QFileDevice::Permissions());
+        if (QFile locked(data->file("locked.mp3")); locked.open(QIODevice::ReadOnly))
+            QSKIP("this user reads files regardless of their permissions");
+        player->FileName = "locked.mp3";
+        QCOMPARE(messageOf(*player, &TMediaPlayer::Open),
+                 "Cannot open media file \"" + data->file("locked.mp3") + "\". Permission denied");
+        QCOMPARE(player->mode(), Mode::NotOpen);
+    }
+
+    void noAudioOutputFailsOpenAndALaterOpenRetries() {
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        player->FileName = "long.mp3";
+        const QString message = messageOf(*player, &TMediaPlayer::Open);
+        qputenv("SDL_AUDIODRIVER", driver);
+        const QString head =
+            "Cannot open media file \"" + data->file("long.mp3") + "\". No audio output device: ";
+        QVERIFY2(message.startsWith(head) && message.size() > head.size(), qPrintable(message));
+        QCOMPARE(player->mode(), Mode::NotOpen);
+        QCOMPARE(SDL_WasInit(0), Uint32(0));
+
+        openAndPlay("long.mp3");
+    }
+
+    void commandsWithoutADevice_data() {
+        QTest::addColumn<bool>("closedFirst");
+        QTest::newRow("never opened") << false;
+        QTest::newRow("closed") << true;
+    }
+    void commandsWithoutADevice() {
+        QFETCH(bool, closedFirst);
+        if (closedFirst) {
+            openAndPlay("long.mp3");
+            player->Close();
+            QVERIFY(!Mix_PlayingMusic());
+        }
+        QCOMPARE(player->mode(), Mode::NotOpen);
+        QCOMPARE(messageOf(*player, &TMediaPlayer::Play), QString("No MCI device open"));
+        QCOMPARE(messageOf(*player, &TMediaPlayer::Stop), QString("No MCI device open"));
+        player->Close(); // closing nothing is harmless
+        QCOMPARE(player->mode(), Mode::NotOpen);
+    }
+
+    void playReturnsAtOnceAndStopResumesWhereItStood() {
+        player->FileName = "long.mp3";
+        player->Open();
+        QCOMPARE(player->openFile(), data->file("long.mp3"));
+        QCOMPARE(player->mode(), Mode::Stopped);
+
+        QElapsedTimer timer;
+        timer.start();
+        player->Play();
+        QVERIFY(timer.elapsed() < 1000); // far less than the four-second track
+        QCOMPARE(player->mode(), Mode::Playing);
+        QTRY_VERIFY(player->position() > 0.5);
+
+        player->Stop();
+        QCOMPARE(player->mode(), Mode::Stopped);
+        const double stoppedAt = player->position();
+        QTest::qWait(300);
+        QCOMPARE(player->position(), stoppedAt); // nothing more sounded after Stop returned
+
+        player->Play();
+        QCOMPARE(player->mode(), Mode::Playing);
+        QVERIFY(player->position() >= stoppedAt);
+        QTRY_VERIFY(player->position() > stoppedAt + 0.2);
+    }
+
+    void finishedTrackPlaysOnceAndRewindsOnPlay() {
+        openAndPlay("short.mp3");
+        QTRY_COMPARE_WITH_TIMEOUT(player->mode(), Mode::Stopped, 5000);
+        QTest::qWait(500);
+        QCOMPARE(player->mode(), Mode::Stopped); // not repeated
+        player->Stop();                          // stopping a finished track is no error
+        QCOMPARE(player->mode(), Mode::Stopped);
+
+        player->Play();
+        QCOMPARE(player->mode(), Mode::Playing);
+        QVERIFY(player->position() < 0.25);
+        QTRY_COMPARE_WITH_TIMEOUT(player->mode(), Mode::Stopped, 5000);
+    }
+
+    void openWhilePlayingClosesTheOldDevice_data() {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("another track") << "other.mp3";
+        QTest::newRow("the same track") << "long.mp3";
+    }
+    void openWhilePlayingClosesTheOldDevice() {
+        QFETCH(QString, next);
+        openAndPlay("long.mp3");
+        QTRY_VERIFY(player->position() > 0.5);
+
+        player->FileName = next;
+        player->Open();
+        QCOMPARE(player->openFile(), data->file(next));
+        QCOMPARE(player->mode(), Mode::Stopped);
+        QVERIFY(!Mix_PlayingMusic());
+
+        player->Play();
+        QCOMPARE(player->mode(), Mode::Playing);
+        QVERIFY(player->position() < 0.4); // from the start, not where the old one stood
+    }
+
+    void stoppedThenReopenedTrackPlaysFromItsStart() {
+        openAndPlay("long.mp3");
+        QTRY_VERIFY(player->position() > 0.5);
+        player->Stop();
+        player->Open();
+        player->Play();
+        QCOMPARE(player->mode(), Mode::Playing);
+        QVERIFY(player->position() < 0.4);
+        QTRY_VERIFY(player->position() > 0.1); // the mixer runs again after the pause
+    }
+
+    void playersOneAfterAnother() {
+        player.reset();
+        QCOMPARE(SDL_WasInit(0), Uint32(0));
+        for (int round = 0; round < 3; ++round) {
+            {
+                TMediaPlayer next;
+                QCOMPARE(SDL_WasInit(0), Uint32(0)); // nothing until the first Open
+                next.FileName = "long.mp3";
+                next.Open();
+                next.Play();
+                QCOMPARE(next.mode(), TMediaPlayer::Mode::Playing);
+                QTRY_VERIFY(next.position() > 0.1);
+            }
+            QCOMPARE(SDL_WasInit(0), Uint32(0)); // the destructor halted the music and shut SDL down
+        }
+        player = std::make_unique<TMediaPlayer>(); // for cleanup
+    }
+
+    void realMp3Plays() {
+        if (!QFile::exists(QStringLiteral(VK_DATA_DIR "/1.mp3")))
+            QSKIP("data/1.mp3 is not there yet");
+        test::DataDir withData;
+        openAndPlay("1.mp3");
+        QCOMPARE(player->openFile(), withData.file("1.mp3"));
+        QTRY_VERIFY(player->position() > 0.3);
+        player->Stop();
+        QCOMPARE(player->mode(), Mode::Stopped);
+    }
+};
+
+QTEST_GUILESS_MAIN(MediaTest)
+#include "test_media.moc"
