@@ -16,8 +16,7 @@ using namespace vk;
 
 namespace {
 
-// The sixteen budget fields the bill reads, in its reading order. Throws LayoutError while a
-// category screen does not have one of them yet.
+// The sixteen budget fields the bill reads, in its reading order.
 QList<TEdit*> budgetFields() {
     const QPair<TForm*, QStringList> categories[] = {
         {Form2, {"Edit7", "Edit15", "Edit21", "Edit33"}},
@@ -53,14 +52,6 @@ QStringList withSeparator(QStringList texts, char separator) {
 const QString Kept = QStringLiteral("прежний");
 
 } // namespace
-
-#define BUDGET_FIELDS_OR_SKIP(fields)                                                                        \
-    QList<TEdit*> fields;                                                                                    \
-    try {                                                                                                    \
-        fields = budgetFields();                                                                             \
-    } catch (const LayoutError& missing) {                                                                   \
-        QSKIP(missing.what());                                                                               \
-    }
 
 class Unit6Test : public QObject {
     Q_OBJECT
@@ -154,7 +145,7 @@ class Unit6Test : public QObject {
         QFETCH(QStringList, bill);
         QFETCH(QString, error);
         QFETCH(QString, total);
-        BUDGET_FIELDS_OR_SKIP(fields);
+        const QList<TEdit*> fields = budgetFields();
         for (const char separator : {',', '.'}) {
             setDecimalSeparator(separator);
             const QStringList typed = withSeparator(budgets, separator);
@@ -178,7 +169,7 @@ class Unit6Test : public QObject {
     }
 
     void sumsFollowTheLastShowOnly() {
-        BUDGET_FIELDS_OR_SKIP(fields);
+        const QList<TEdit*> fields = budgetFields();
         test::Recorder recorder;
         fields[0]->setText("100");
         QVERIFY(test::showAndWait(Form6));

@@ -129,19 +129,11 @@ class Unit8Test : public QObject {
     }
 
     void chosenHallWaitsOnTheBillThroughTheMenu() {
-        QWidget* toMenu = nullptr;
-        QWidget* toBill = nullptr;
-        try {
-            toMenu = Form1->ctl<TImage>("Image2");
-            toBill = Form9->ctl<TBitBtn>("BitBtn6");
-        } catch (const LayoutError& missing) {
-            QSKIP(missing.what());
-        }
         test::click(Form8->Image9);
         test::click(Form8->Button2);
-        test::click(toMenu);
+        test::click(Form1->Image2);
         QVERIFY(Form9->isVisible());
-        test::click(toBill);
+        test::click(Form9->BitBtn6);
         QVERIFY(Form6->isVisible());
         QCOMPARE(Form6->Label7->Caption(), QStringLiteral("img/3.jpg"));
         test::Recorder recorder;
