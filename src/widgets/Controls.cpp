@@ -228,7 +228,7 @@ QString reasonOf(int error) {
 
 // An open picture file: opening it is what tells whether it can be read at all.
 class PictureFile {
-public:
+  public:
     explicit PictureFile(const QString& absolutePath) : path_(absolutePath) {
         file_ = std::fopen(QFile::encodeName(absolutePath).constData(), "rb");
         if (!file_)
@@ -258,7 +258,7 @@ public:
         return data;
     }
 
-private:
+  private:
     QString path_;
     std::FILE* file_ = nullptr;
     qint64 size_ = 0;
@@ -296,6 +296,50 @@ void keepDecoded(const QString& path, qint64 size, qint64 modified, const QImage
         files.pop_back();
 }
 
+// Walks a GIF's blocks: a whole file reaches its trailer before its data runs out.
+bool gifReachesTrailer(const QByteArray& data) {
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(data[k]); };
+    const qsizetype size = data.size();
+    qsizetype k = 13; // header and logical screen descriptor
+    if (size < k)
+        return false;
+    if (at(10) & 0x80)
+        k += 3 * (qsizetype(1) << ((at(10) & 7) + 1)); // global colour table
+    // Skips a chain of sub-blocks ended by an empty one; false when the data ends first.
+    const auto skipSubBlocks = [&]() {
+        while (k < size) {
+            const int length = at(k++);
+            if (length == 0)
+                return true;
+            k += length;
+        }
+        return false;
+    };
+    while (k < size) {
+        const unsigned char block = at(k++);
+        if (block == 0x3B)
+            return true;
+        if (block == 0x21) { // extension: label, then sub-blocks
+            ++k;
+            if (!skipSubBlocks())
+                return false;
+        } else if (block == 0x2C) { // image: descriptor, local colour table, LZW data
+            if (k + 9 > size)
+                return false;
+            const unsigned char flags = at(k + 8);
+            k += 9;
+            if (flags & 0x80)
+                k += 3 * (qsizetype(1) << ((flags & 7) + 1));
+            ++k; // LZW minimum code size
+            if (!skipSubBlocks())
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
 // Whether picture data ends the way its format ends: a truncated file decodes partly without an
 // error from the decoder, and must not be shown as if it were whole.
 bool isComplete(const QByteArray& format, const QByteArray& data) {
@@ -303,12 +347,8 @@ bool isComplete(const QByteArray& format, const QByteArray& data) {
         const qsizetype end = data.lastIndexOf(QByteArray("\xFF\xD9", 2));
         return end >= 0 && data.size() - end <= 64;
     }
-    if (format == "gif") {
-        qsizetype last = data.size() - 1;
-        while (last >= 0 && data[last] == '\0')
-            --last;
-        return last >= 0 && data[last] == ';';
-    }
+    if (format == "gif")
+        return gifReachesTrailer(data);
     if (format == "bmp" && data.size() >= 6) {
         const auto byte = [&](int k) { return static_cast<quint32>(static_cast<unsigned char>(data[k])); };
         const quint32 declared = byte(2) | byte(3) << 8 | byte(4) << 16 | byte(5) << 24;

@@ -193,7 +193,8 @@ void TForm::build(std::span<const Ctl> layout) {
         }
 
         widget->setObjectName(name);
-        widget->setProperty("layoutRect", QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height));
+        widget->setProperty("layoutRect",
+                            QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height));
         widget->setPalette(palette);
         widget->setFont(font.toQFont());
         if (isContainer(row.kind))

@@ -9,11 +9,23 @@
 namespace vk::test {
 
 Screens::Screens() {
+    // A recorder the test installed first keeps recording.
+    previous_ = ErrorReporter::setSink([](ErrorReporter::Kind, const QString& text) {
+        qWarning("unrecorded message: %s", qPrintable(text));
+    });
+    if (previous_) {
+        ErrorReporter::setSink(std::move(previous_));
+        previous_ = nullptr;
+        keepSink_ = true;
+    }
+    installFontSubstitutes();
     createScreens();
 }
 
 Screens::~Screens() {
     destroyScreens();
+    if (!keepSink_)
+        ErrorReporter::setSink(std::move(previous_));
 }
 
 void type(const TForm* screen, const QStringList& fields, const QStringList& texts) {

@@ -18,6 +18,7 @@ class Screens {
 
   private:
     ErrorReporter::Sink previous_;
+    bool keepSink_ = false;
 };
 
 // Types the texts into the named edit boxes of a screen.
