@@ -133,6 +133,10 @@ int main(int argc, char** argv) {
     const int repetitions = argc > 2 ? std::atoi(argv[2]) : 300;
     const std::string dir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
 
+    // Both probes and the in-process figures run in the data folder, as the program does.
+    if (chdir(VK_DATA_DIR) != 0)
+        return 1;
+
     // 1. Start-up and peak memory, alternating the two probes.
     std::vector<double> programMs, minimalMs, programRss, minimalRss;
     for (int k = 0; k < startupRuns; ++k) {

@@ -115,6 +115,7 @@ class Unit1Test : public QObject {
     }
 
     void controls() {
+        QVERIFY(test::showAndWait(Form1)); // fonts are applied when a screen is first shown
         QCOMPARE(Form1->BitBtn3->kind(), TBitBtnKind::Abort);
         QCOMPARE(Form1->BitBtn3->Caption(), QStringLiteral(" "));
         QVERIFY(!Form1->BitBtn3->icon().isNull());

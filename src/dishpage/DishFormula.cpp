@@ -4,7 +4,8 @@
 #include "app/NumberText.h"
 #include "widgets/Form.h"
 
-#include <cstring>
+#include <string_view>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace vk {
@@ -12,15 +13,17 @@ namespace vk {
 std::string budgetText(const DishFormula& formula, const std::function<std::string(const char*)>& textOf,
                        char separator) {
     // 1. Each price field, in read order: convert, and round every product that uses it to double.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> termsOf;
+    for (std::size_t k = 0; k < formula.terms.size(); ++k)
+        termsOf[formula.terms[k].field].push_back(k);
     std::vector<std::optional<double>> products(formula.terms.size());
     for (const char* field : formula.readOrder) {
         const long double number = textToNumber(textOf(field), separator);
-        for (std::size_t k = 0; k < formula.terms.size(); ++k) {
-            const Term& term = formula.terms[k];
-            if (std::strcmp(term.field, field) != 0)
-                continue;
-            products[k] = toDouble(term.coefficient ? number * *term.coefficient : number);
-        }
+        if (const auto uses = termsOf.find(field); uses != termsOf.end())
+            for (const std::size_t k : uses->second) {
+                const Term& term = formula.terms[k];
+                products[k] = toDouble(term.coefficient ? number * *term.coefficient : number);
+            }
     }
     // 2. The portions, rounded to double.
     const double portions = toDouble(textToNumber(textOf(formula.portions), separator));

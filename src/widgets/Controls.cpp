@@ -54,7 +54,17 @@ TLabel::TLabel(QWidget* parent) : TControlOf<QLabel>(parent) {
 
 void TLabel::setCaption(const QString& caption) {
     setText(caption);
-    fitToText();
+    if (testAttribute(Qt::WA_WState_Polished))
+        fitToText();
+}
+
+// A label measures its caption when its screen is about to be shown for the first time: the
+// fonts of screens nobody has opened yet are not loaded at start-up.
+bool TLabel::event(QEvent* event) {
+    const bool handled = TControlOf<QLabel>::event(event);
+    if (event->type() == QEvent::Polish)
+        fitToText();
+    return handled;
 }
 
 void TLabel::setTransparent(bool transparent) {
@@ -65,7 +75,8 @@ void TLabel::setAutoSizeWrap(bool wordWrap, int width) {
     wordWrap_ = wordWrap;
     wrapWidth_ = width;
     setWordWrap(wordWrap);
-    fitToText();
+    if (testAttribute(Qt::WA_WState_Polished))
+        fitToText();
 }
 
 void TLabel::fitToText() {
@@ -102,6 +113,28 @@ TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent) {
     viewport()->setMouseTracking(true);
     setTabChangesFocus(true); // Tab moves on to the next control instead of typing a tab
     setScrollBars(TScrollStyle::None);
+}
+
+void TMemo::setText(const QString& text) {
+    if (testAttribute(Qt::WA_WState_Polished)) {
+        setPlainText(text);
+        pendingText_.reset();
+    } else {
+        pendingText_ = text;
+    }
+}
+
+int TMemo::lineCount() const {
+    return pendingText_ ? static_cast<int>(pendingText_->count(QLatin1Char('\n'))) + 1 : blockCount();
+}
+
+bool TMemo::event(QEvent* event) {
+    const bool handled = TControlOf<QPlainTextEdit>::event(event);
+    if (event->type() == QEvent::Polish && pendingText_) {
+        setPlainText(*pendingText_);
+        pendingText_.reset();
+    }
+    return handled;
 }
 
 void TMemo::setScrollBars(TScrollStyle style) {

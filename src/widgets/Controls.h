@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,10 @@ class TControl {
     // beneath the windowed ones (edit boxes, buttons, memos, panels, page controls).
     virtual bool isGraphic() const { return false; }
 
+    // The layout's font for this control. It is applied when the control's screen is first
+    // shown: loading the fonts of screens nobody has opened would only slow the start.
+    virtual void setLayoutFont(const QFont& font) = 0;
+
   protected:
     void fire(const TNotifyEvent& handler);
     static void prepare(QWidget* widget);
@@ -44,12 +49,29 @@ template <class QtBase> class TControlOf : public QtBase, public TControl {
   public:
     explicit TControlOf(QWidget* parent) : QtBase(parent) { prepare(this); }
 
+    void setLayoutFont(const QFont& font) override {
+        if (QtBase::testAttribute(Qt::WA_WState_Polished))
+            QtBase::setFont(font);
+        else
+            pendingFont_ = font;
+    }
+
   protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Polish && pendingFont_) {
+            QtBase::setFont(*pendingFont_);
+            pendingFont_.reset();
+        }
+        return QtBase::event(event);
+    }
     void mouseMoveEvent(QMouseEvent* event) override {
         QtBase::mouseMoveEvent(event);
         event->accept();
         fire(OnMouseMove);
     }
+
+  private:
+    std::optional<QFont> pendingFont_;
 };
 
 class TLabel : public TControlOf<QLabel> {
@@ -63,6 +85,7 @@ class TLabel : public TControlOf<QLabel> {
     bool isGraphic() const override { return true; }
 
   protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
@@ -86,10 +109,19 @@ enum class TScrollStyle { None, Vertical, Horizontal, Both };
 class TMemo : public TControlOf<QPlainTextEdit> {
   public:
     explicit TMemo(QWidget* parent);
-    QString Text() const { return toPlainText(); }
-    int lineCount() const { return blockCount(); }
+    QString Text() const { return pendingText_ ? *pendingText_ : toPlainText(); }
+    // The lines, one per '\n'-separated part. Like the font, the text is laid out only when the
+    // memo's screen is first shown.
+    void setText(const QString& text);
+    int lineCount() const;
     void setScrollBars(TScrollStyle style);
     void setWordWrap(bool wrap);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    std::optional<QString> pendingText_;
 };
 
 class TButton : public TControlOf<QPushButton> {

@@ -66,8 +66,10 @@ TForm::TForm(const FormSpec& spec, std::span<const Ctl> layout)
     scrollArea_->setWidgetResizable(true);
     client_->setAutoFillBackground(true);
 
-    build(layout);
+    // The client goes into the scroll area while still empty: putting it there shows and polishes
+    // it, and controls polished now would measure their fonts long before anyone sees them.
     scrollArea_->setWidget(client_);
+    build(layout);
 
     const QSize outer(spec.bounds.width, spec.bounds.height);
     resize(spec.borderless ? outer : outer - AssumedFrame);
@@ -133,7 +135,7 @@ void TForm::build(std::span<const Ctl> layout) {
                                 : scroll == ScrollH  ? TScrollStyle::Horizontal
                                                      : TScrollStyle::None);
             memo->setWordWrap((row.options & WordWrap) != 0);
-            memo->setPlainText(text);
+            memo->setText(text);
             widget = memo;
             break;
         }
@@ -196,7 +198,7 @@ void TForm::build(std::span<const Ctl> layout) {
         widget->setProperty("layoutRect",
                             QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height));
         widget->setPalette(palette);
-        widget->setFont(font.toQFont());
+        dynamic_cast<TControl*>(widget)->setLayoutFont(font.toQFont());
         if (isContainer(row.kind))
             fontOf[widget] = font;
         if (row.kind != Kind::TabSheet)
@@ -231,13 +233,16 @@ void TForm::build(std::span<const Ctl> layout) {
             QWidget::setTabOrder(list[k - 1]->widget, list[k]->widget);
     }
 
-    // The scroll extent: the union of the client area and the controls' rectangles.
+    updateExtent();
+}
+
+// The scroll extent: the union of the client area and the controls' rectangles.
+void TForm::updateExtent() {
     int right = 0, bottom = 0;
-    for (const Made& m : made)
-        if (m.parent == client_) {
-            right = std::max(right, m.widget->geometry().right() + 1);
-            bottom = std::max(bottom, m.widget->geometry().bottom() + 1);
-        }
+    for (QWidget* control : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        right = std::max(right, control->geometry().right() + 1);
+        bottom = std::max(bottom, control->geometry().bottom() + 1);
+    }
     client_->setMinimumSize(right, bottom);
 }
 
@@ -252,6 +257,7 @@ void TForm::Hide() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    updateExtent(); // labels have measured their captions by now
     if (spec_.centred && !centredOnce_) {
         centredOnce_ = true;
         const QSize outer(spec_.bounds.width, spec_.bounds.height);

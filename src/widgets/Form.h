@@ -52,6 +52,7 @@ class TForm : public QWidget {
   private:
     void build(std::span<const Ctl> layout);
     void applyFrame();
+    void updateExtent();
 
     FormSpec spec_;
     QScrollArea* scrollArea_;
