@@ -2,7 +2,9 @@
 // nanoseconds and its peak resident memory in KiB, then leaves at once.
 //   bench_startup_program  the program's own start-up: application, nine screens, main screen shown
 //   bench_startup_minimal  a minimal Qt Widgets program: one empty 850 x 505 window
+//   bench_startup_text     the same window with one line of text: what loading fonts costs
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     QWidget plain;
     plain.resize(850, 505);
     QWidget* window = &plain;
+#ifdef VK_TEXT
+    QLabel text(QStringLiteral("Ресторан «Вкуснелла»"), &plain);
+#endif
 #endif
     window->winId(); // creates the native window, so its expose events can be watched
     window->windowHandle()->installEventFilter(&probe);

@@ -138,14 +138,17 @@ int main(int argc, char** argv) {
         return 1;
 
     // 1. Start-up and peak memory, alternating the two probes.
-    std::vector<double> programMs, minimalMs, programRss, minimalRss;
+    std::vector<double> programMs, minimalMs, textMs, programRss, minimalRss, textRss;
     for (int k = 0; k < startupRuns; ++k) {
         const StartupRun program = spawnProbe(dir + "/bench_startup_program");
         const StartupRun minimal = spawnProbe(dir + "/bench_startup_minimal");
+        const StartupRun text = spawnProbe(dir + "/bench_startup_text");
         programMs.push_back(program.ms);
         minimalMs.push_back(minimal.ms);
+        textMs.push_back(text.ms);
         programRss.push_back(program.rssMiB);
         minimalRss.push_back(minimal.rssMiB);
+        textRss.push_back(text.rssMiB);
     }
 
     QApplication app(argc, argv);
@@ -195,6 +198,11 @@ int main(int argc, char** argv) {
     std::printf("| Figure | Вкуснелла | Reference | Ratio or difference | Goal |\n|---|---|---|---|---|\n");
     row("Start-up to main screen exposed (ms)", fmt("%.1f", median(programMs)), fmt("%.1f", median(minimalMs)),
         fmt("x %.2f", startupRatio), "x 1.3 at most");
+    row("Start-up of the minimal window with one line of text (ms)", fmt("%.1f", median(textMs)),
+        fmt("%.1f", median(minimalMs)), fmt("x %.2f", median(textMs) / std::max(median(minimalMs), 1e-9)),
+        "(what fonts cost)");
+    row("Program against the window with text (ms)", fmt("%.1f", median(programMs)), fmt("%.1f", median(textMs)),
+        fmt("x %.2f", median(programMs) / std::max(median(textMs), 1e-9)), "(for information)");
     row("Peak RSS at first expose (MiB)", fmt("%.1f", median(programRss)), fmt("%.1f", median(minimalRss)),
         fmt("+ %.1f MiB", median(programRss) - median(minimalRss)), "+ 40 MiB at most");
     row("Hall preview: pointer move handler (us)", fmt("%.0f", handlerUs), fmt("%.0f", plainUs),

@@ -40,6 +40,29 @@ void setRole(QPalette& palette, QPalette::ColorRole role, TColor colour) {
     palette.setColor(role, toQColor(colour));
 }
 
+// Qt polishes every new widget from the event loop. The controls of a hidden screen wait until
+// their screen is shown (showing polishes them), so start-up does not measure the fonts of eight
+// screens nobody has opened yet.
+class PolishWhenShown : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::PolishRequest || !target->isWidgetType())
+            return false;
+        const QWidget* window = static_cast<QWidget*>(target)->window();
+        return dynamic_cast<const TForm*>(window) != nullptr && !window->isVisible();
+    }
+};
+
+void deferPolishOfHiddenScreens() {
+    static QObject* filter = [] {
+        auto* created = new PolishWhenShown(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(created);
+        return created;
+    }();
+    (void)filter;
+}
+
 bool isContainer(Kind kind) {
     return kind == Kind::Panel || kind == Kind::PageControl || kind == Kind::TabSheet;
 }
@@ -49,6 +72,7 @@ bool isContainer(Kind kind) {
 TForm::TForm(const FormSpec& spec, std::span<const Ctl> layout)
     : QWidget(nullptr, flagsFor(spec)), spec_(spec), scrollArea_(new QScrollArea(this)),
       client_(new QWidget) {
+    deferPolishOfHiddenScreens();
     setWindowTitle(QString::fromUtf8(spec.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(spec.font.toQFont());
