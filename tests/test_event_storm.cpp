@@ -1,0 +1,65 @@
+#include "app/ErrorReporter.h"
+#include "screens/Unit8.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <malloc.h>
+
+using namespace vk;
+
+// Ten thousand pointer moves over a hall thumbnail, with the hall files there and without them:
+// the heap in use afterwards is what it was before, within a mebibyte.
+class EventStormTest : public QObject {
+    Q_OBJECT
+
+    static std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+    static void moves(QWidget* target, int count) {
+        for (int k = 0; k < count; ++k) {
+            const QPointF at(5 + k % 20, 5 + k % 30);
+            QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+            if (k % 500 == 0)
+                QCoreApplication::processEvents();
+        }
+        QCoreApplication::processEvents();
+    }
+
+  private slots:
+    void storm_data() {
+        QTest::addColumn<bool>("filesThere");
+        QTest::newRow("hall files there") << true;
+        QTest::newRow("hall files missing") << false;
+    }
+    void storm() {
+        QFETCH(bool, filesThere);
+        test::DataDir dir;
+        if (!filesThere)
+            dir.remove("img");
+        int reported = 0;
+        const ErrorReporter::Sink previous =
+            ErrorReporter::setSink([&](ErrorReporter::Kind, const QString&) { ++reported; });
+        {
+            test::Screens screens;
+            QVERIFY(test::showAndWait(Form8));
+            QWidget* thumbnail = Form8->ctl<TImage>("Image12");
+            moves(thumbnail, 200); // warm-up: caches, fonts, the first decode
+            const std::size_t before = heapInUse();
+            reported = 0;
+            moves(thumbnail, 10000);
+            const std::size_t after = heapInUse();
+            QCOMPARE(reported, filesThere ? 0 : 10000);
+            const long long grown = static_cast<long long>(after) - static_cast<long long>(before);
+            qInfo("heap in use grew by %lld bytes over 10000 moves", grown);
+            QVERIFY2(grown < 1024 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
+        }
+        ErrorReporter::setSink(previous);
+    }
+};
+
+QTEST_MAIN(EventStormTest)
+#include "test_event_storm.moc"
