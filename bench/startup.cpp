@@ -31,12 +31,13 @@ long peakRssKiB() {
 }
 
 class FirstExpose : public QObject {
-public:
+  public:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Expose) {
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, peakRssKiB());
+            std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                        peakRssKiB());
             std::fflush(stdout);
             _exit(0);
         }

@@ -196,21 +196,22 @@ int main(int argc, char** argv) {
 
     const double startupRatio = median(programMs) / std::max(median(minimalMs), 1e-9);
     std::printf("| Figure | Вкуснелла | Reference | Ratio or difference | Goal |\n|---|---|---|---|---|\n");
-    row("Start-up to main screen exposed (ms)", fmt("%.1f", median(programMs)), fmt("%.1f", median(minimalMs)),
-        fmt("x %.2f", startupRatio), "x 1.3 at most");
+    row("Start-up to main screen exposed (ms)", fmt("%.1f", median(programMs)),
+        fmt("%.1f", median(minimalMs)), fmt("x %.2f", startupRatio), "x 1.3 at most");
     row("Start-up of the minimal window with one line of text (ms)", fmt("%.1f", median(textMs)),
         fmt("%.1f", median(minimalMs)), fmt("x %.2f", median(textMs) / std::max(median(minimalMs), 1e-9)),
         "(what fonts cost)");
-    row("Program against the window with text (ms)", fmt("%.1f", median(programMs)), fmt("%.1f", median(textMs)),
-        fmt("x %.2f", median(programMs) / std::max(median(textMs), 1e-9)), "(for information)");
+    row("Program against the window with text (ms)", fmt("%.1f", median(programMs)),
+        fmt("%.1f", median(textMs)), fmt("x %.2f", median(programMs) / std::max(median(textMs), 1e-9)),
+        "(for information)");
     row("Peak RSS at first expose (MiB)", fmt("%.1f", median(programRss)), fmt("%.1f", median(minimalRss)),
         fmt("+ %.1f MiB", median(programRss) - median(minimalRss)), "+ 40 MiB at most");
     row("Hall preview: pointer move handler (us)", fmt("%.0f", handlerUs), fmt("%.0f", plainUs),
         fmt("x %.3f", handlerUs / plainUs), "x 0.5 at most, < 5000 us");
     row("Hall preview: handler + repaint (us)", fmt("%.0f", handlerPaintUs), fmt("%.0f", plainUs),
         fmt("x %.3f", handlerPaintUs / plainUs), "(for information)");
-    row("Dish calculation, desserts page 1 (us)", fmt("%.1f", dishUs), "16000 (a frame)", fmt("x %.5f", dishUs / 16000),
-        "far below a frame");
+    row("Dish calculation, desserts page 1 (us)", fmt("%.1f", dishUs), "16000 (a frame)",
+        fmt("x %.5f", dishUs / 16000), "far below a frame");
     row("Bill shown: hide + show with its show handler (us)", fmt("%.0f", billUs), "16000 (a frame)",
         fmt("x %.4f", billUs / 16000), "far below a frame");
     row("Synthetic formula, 12 fields (us)", fmt("%.2f", synthetic12), "-", "-", "(growth)");

@@ -60,6 +60,15 @@ class StartupTest : public QObject {
         QCOMPARE(Form2->pos(), QPoint(5, 95));
     }
 
+    void everyScreenShowsTheProgramIcon() {
+        prepareApplication();
+        for (TForm* screen : screens()) {
+            const QList<QSize> sizes = screen->windowIcon().availableSizes();
+            QVERIFY(sizes.contains(QSize(16, 16)));
+            QVERIFY(sizes.contains(QSize(256, 256)));
+        }
+    }
+
     void hidingKeepsAScreenForLater() {
         Form9->Show();
         QVERIFY(Form9->isVisible());

@@ -1,7 +1,8 @@
 // Renders one screen to a PNG, as it looks on first display, for comparing with its layout table.
-//   vkshot FormN out.png [page] [scrollX scrollY] [moves...]
+//   vkshot FormN out.png [page] [scrollX scrollY] [steps...]
 // page: the page control's tab index (category screens); scrollX/Y: scroll bar values;
-// moves: "Name" or "Name:x,y" controls the pointer passes over, in order, before the picture is taken.
+// then, in order: "Name" or "Name:x,y" moves the pointer over a control, "Name=text" types a text
+// into an edit box, "Name!" clicks a control; then the picture is taken.
 #include "app/DecimalSeparator.h"
 #include "app/ErrorReporter.h"
 #include "app/Fonts.h"
@@ -57,7 +58,19 @@ int main(int argc, char** argv) {
         next += 2;
     }
     for (; next < argc; ++next) {
-        const QList<QByteArray> parts = QByteArray(argv[next]).split(':');
+        const QByteArray step(argv[next]);
+        if (const qsizetype eq = step.indexOf('='); eq > 0) {
+            if (auto* edit = screen->findChild<TEdit*>(QString::fromUtf8(step.left(eq))))
+                edit->setText(QString::fromUtf8(step.mid(eq + 1)));
+            continue;
+        }
+        if (step.endsWith('!')) {
+            if (auto* control = screen->findChild<QWidget*>(QString::fromUtf8(step.chopped(1))))
+                QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
+            QCoreApplication::processEvents();
+            continue;
+        }
+        const QList<QByteArray> parts = step.split(':');
         QWidget* target = screen->findChild<QWidget*>(QString::fromUtf8(parts[0]));
         if (!target)
             continue;
