@@ -74,9 +74,7 @@ class Unit2Test : public QObject {
 
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
-        Form2->PageControl1->setCurrentIndex(page - 1);
-        test::type(Form2, p.fields, texts);
-        test::click(Form2->ctl<TBitBtn>(p.calculate));
+        test::calculateOn(Form2, page, {p.fields, p.calculate, p.budget}, texts);
     }
 
   private slots:
@@ -126,17 +124,8 @@ class Unit2Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        for (const char separator : {',', '.'}) {
-            setDecimalSeparator(separator);
-            QStringList typed = texts;
-            for (QString& t : typed)
-                t.replace(',', QChar(separator));
-            test::Recorder recorder;
-            calculateOn(page, typed);
-            QCOMPARE(recorder.errors(), QStringList());
-            QCOMPARE(Form2->ctl<TEdit>(Pages[page - 1].budget)->Text(),
-                     QString(budget).replace(',', QChar(separator)));
-        }
+        const Page& p = Pages[page - 1];
+        test::checkBudgetOnBothSeparators(Form2, page, {p.fields, p.calculate, p.budget}, texts, budget);
     }
 
     void uppermostBadFieldIsNamedAndBudgetKept_data() {

@@ -53,9 +53,7 @@ class Unit3Test : public QObject {
     static void openPage(int page) { Form3->PageControl1->setActivePage(sheet(page)); }
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
-        openPage(page);
-        test::type(Form3, p.fields, texts);
-        test::click(Form3->ctl<TBitBtn>(p.calculate));
+        test::calculateOn(Form3, page, {p.fields, p.calculate, p.budget}, texts);
     }
 
   private slots:
@@ -97,17 +95,8 @@ class Unit3Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        for (const char separator : {',', '.'}) {
-            setDecimalSeparator(separator);
-            QStringList typed = texts;
-            for (QString& t : typed)
-                t.replace(',', QChar(separator));
-            test::Recorder recorder;
-            calculateOn(page, typed);
-            QCOMPARE(recorder.errors(), QStringList());
-            QCOMPARE(Form3->ctl<TEdit>(Pages[page - 1].budget)->Text(),
-                     QString(budget).replace(',', QChar(separator)));
-        }
+        const Page& p = Pages[page - 1];
+        test::checkBudgetOnBothSeparators(Form3, page, {p.fields, p.calculate, p.budget}, texts, budget);
     }
 
     void badFieldNamedAndBudgetKept_data() {

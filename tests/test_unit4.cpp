@@ -56,9 +56,7 @@ class Unit4Test : public QObject {
 
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
-        Form4->PageControl1->setCurrentIndex(page - 1);
-        test::type(Form4, p.fields, texts);
-        test::click(Form4->ctl<TBitBtn>(p.calculate));
+        test::calculateOn(Form4, page, {p.fields, p.calculate, p.budget}, texts);
     }
     // Scrolls the window so that the right part of the page control, with the hint labels, shows.
     void scrollRight() {
@@ -127,17 +125,8 @@ class Unit4Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        for (const char separator : {',', '.'}) {
-            setDecimalSeparator(separator);
-            QStringList typed = texts;
-            for (QString& t : typed)
-                t.replace(',', QChar(separator));
-            test::Recorder recorder;
-            calculateOn(page, typed);
-            QCOMPARE(recorder.errors(), QStringList());
-            QCOMPARE(Form4->ctl<TEdit>(Pages[page - 1].budget)->Text(),
-                     QString(budget).replace(',', QChar(separator)));
-        }
+        const Page& p = Pages[page - 1];
+        test::checkBudgetOnBothSeparators(Form4, page, {p.fields, p.calculate, p.budget}, texts, budget);
     }
 
     void badPriceIsNamedBeforeBadPortions() {

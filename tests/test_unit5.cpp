@@ -76,9 +76,7 @@ class Unit5Test : public QObject {
     void openPage(int page) { Form5->PageControl1->setActivePage(sheet(page)); }
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
-        openPage(page);
-        test::type(Form5, p.fields, texts);
-        test::click(Form5->ctl<TBitBtn>(p.calculate));
+        test::calculateOn(Form5, page, {p.fields, p.calculate, p.budget}, texts);
     }
 
   private slots:
@@ -160,17 +158,8 @@ class Unit5Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        for (const char separator : {',', '.'}) {
-            setDecimalSeparator(separator);
-            QStringList typed = texts;
-            for (QString& t : typed)
-                t.replace(',', QChar(separator));
-            test::Recorder recorder;
-            calculateOn(page, typed);
-            QCOMPARE(recorder.errors(), QStringList());
-            QCOMPARE(Form5->ctl<TEdit>(Pages[page - 1].budget)->Text(),
-                     QString(budget).replace(',', QChar(separator)));
-        }
+        const Page& p = Pages[page - 1];
+        test::checkBudgetOnBothSeparators(Form5, page, {p.fields, p.calculate, p.budget}, texts, budget);
     }
 
     void firstBadFieldInReadOrderIsNamed_data() {

@@ -1,5 +1,8 @@
 #include "support/Screens.h"
 
+#include "support/TestEnv.h"
+
+#include "app/DecimalSeparator.h"
 #include "app/Fonts.h"
 #include "app/ScreenSet.h"
 
@@ -31,6 +34,27 @@ Screens::~Screens() {
 void type(const TForm* screen, const QStringList& fields, const QStringList& texts) {
     for (qsizetype k = 0; k < fields.size(); ++k)
         screen->ctl<TEdit>(fields[k].toUtf8().constData())->setText(texts.value(k));
+}
+
+void calculateOn(const TForm* screen, int page, const DishPage& dish, const QStringList& texts) {
+    screen->ctl<TPageControl>("PageControl1")->setCurrentIndex(page - 1);
+    type(screen, dish.fields, texts);
+    click(screen->ctl<TBitBtn>(dish.calculate));
+}
+
+void checkBudgetOnBothSeparators(const TForm* screen, int page, const DishPage& dish,
+                                 const QStringList& texts, const QString& budget) {
+    for (const char separator : {',', '.'}) {
+        setDecimalSeparator(separator);
+        QStringList typed = texts;
+        for (QString& text : typed)
+            text.replace(QLatin1Char(','), QLatin1Char(separator));
+        Recorder recorder;
+        calculateOn(screen, page, dish, typed);
+        QCOMPARE(recorder.errors(), QStringList());
+        QCOMPARE(screen->ctl<TEdit>(dish.budget)->Text(),
+                 QString(budget).replace(QLatin1Char(','), QLatin1Char(separator)));
+    }
 }
 
 void click(QWidget* control) {

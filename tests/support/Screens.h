@@ -21,6 +21,22 @@ class Screens {
     bool keepSink_ = false;
 };
 
+// A dish page as its tests drive it: the price fields top to bottom, then the portions field;
+// its calculate button; its budget field.
+struct DishPage {
+    QStringList fields;
+    const char* calculate;
+    const char* budget;
+};
+
+// Makes page `page` (from 1) of a category screen current, types the texts into its fields and
+// presses its calculate button.
+void calculateOn(const TForm* screen, int page, const DishPage& dish, const QStringList& texts);
+// Runs a page with each decimal separator in turn: the texts and the expected budget are written
+// with a comma, which becomes the separator. No error may be reported.
+void checkBudgetOnBothSeparators(const TForm* screen, int page, const DishPage& dish,
+                                 const QStringList& texts, const QString& budget);
+
 // Types the texts into the named edit boxes of a screen.
 void type(const TForm* screen, const QStringList& fields, const QStringList& texts);
 // Clicks a control the way the user does: a left click in its middle.
