@@ -13,7 +13,7 @@ using namespace vk;
 
 namespace {
 
-const FormSpec Window = {.caption = "Проба", .bounds = {10, 10, 400, 300}};
+const WindowLayout Window = {.caption = "Проба", .bounds = {10, 10, 400, 300}};
 
 // A page control with one page: a label, an edit box over the label's corner, a hidden edit box
 // over a picture, and a button.

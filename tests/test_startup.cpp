@@ -55,7 +55,8 @@ class StartupTest : public QObject {
                                Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             // No frame is reported here, so the client area is the outer size less 16 x 38.
             QCOMPARE(screen->size(),
-                     QSize(screen->spec().bounds.width, screen->spec().bounds.height) - QSize(16, 38));
+                     QSize(screen->windowLayout().bounds.width, screen->windowLayout().bounds.height) -
+                         QSize(16, 38));
         }
         QCOMPARE(Form2->pos(), QPoint(5, 95));
     }

@@ -4,9 +4,9 @@
 #include "app/NumberText.h"
 #include "widgets/Form.h"
 
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
-#include <stdexcept>
 
 namespace vk {
 

@@ -12,7 +12,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const FormSpec Window = {
+const WindowLayout Window = {
     .caption = "Главная", .bounds = {0, 0, 850, 505}, .centred = true, .borderless = true, .color = clBlack};
 
 constexpr TFont Track = {"KZ Taurus", 15, fsBold, clGreen};

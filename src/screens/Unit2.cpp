@@ -10,7 +10,7 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Первые блюда", .bounds = {5, 95, 1036, 612}, .color = rgb(0xA2AEE8)};
+const WindowLayout Window = {.caption = "Первые блюда", .bounds = {5, 95, 1036, 612}, .color = rgb(0xA2AEE8)};
 
 // Fonts of the pages.
 constexpr TFont Page1Font = {"KZ Taurus", 13, fsRegular, clWindowText};

@@ -10,7 +10,8 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Вторые блюда", .bounds = {-3, 106, 1036, 609}, .color = rgb(0xC1FFC1)};
+const WindowLayout Window = {
+    .caption = "Вторые блюда", .bounds = {-3, 106, 1036, 609}, .color = rgb(0xC1FFC1)};
 
 // Fonts of the pages.
 constexpr TFont Page1Font = {"KZ Taurus", 13, fsBold, clRed};  // shown by no control: each sets its own

@@ -10,7 +10,7 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Салаты", .bounds = {-8, 105, 1036, 603}, .color = clBlack};
+const WindowLayout Window = {.caption = "Салаты", .bounds = {-8, 105, 1036, 603}, .color = clBlack};
 
 // The page font: the tab captions and every control of the pages that sets no font of its own.
 constexpr TFont PageFont = {"Arial", 12, fsBold, clPurple};

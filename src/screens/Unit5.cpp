@@ -10,7 +10,7 @@ TForm5* Form5 = nullptr;
 
 namespace {
 
-const FormSpec Window = {
+const WindowLayout Window = {
     .caption = "Десерт", .bounds = {-2, 74, 1036, 607}, .centred = true, .color = clInfoText};
 
 // The page control's font: the tab captions, and the page font of pages 1, 2 and 4.

@@ -18,11 +18,11 @@ TForm6* Form6 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Счет",
-                         .bounds = {48, 106, 935, 563},
-                         .centred = true,
-                         .color = clBlack,
-                         .font = {"KZ Taurus", 19, fsRegular, clWindowText}};
+const WindowLayout Window = {.caption = "Счет",
+                             .bounds = {48, 106, 935, 563},
+                             .centred = true,
+                             .color = clBlack,
+                             .font = {"KZ Taurus", 19, fsRegular, clWindowText}};
 
 constexpr TFont White = {"Arial Black", 21, fsBold, clWhite}; // headings, "Ok" and the sum fields
 

@@ -9,7 +9,7 @@ TForm7* Form7 = nullptr;
 
 namespace {
 
-const FormSpec Window = {
+const WindowLayout Window = {
     .caption = "Автор и руководитель", .bounds = {62, 190, 900, 380}, .centred = true, .color = clBlack};
 
 constexpr TFont Corsiva27 = {"Monotype Corsiva", 27, fsBold | fsItalic, clBlue};

@@ -10,7 +10,7 @@ TForm8* Form8 = nullptr;
 
 namespace {
 
-const FormSpec Window = {
+const WindowLayout Window = {
     .caption = "Выберите зал щелчком по нему", .bounds = {117, 69, 843, 594}, .color = clWhite};
 
 const Ctl Layout[] = {

@@ -14,7 +14,7 @@ TForm9* Form9 = nullptr;
 
 namespace {
 
-const FormSpec Window = {.caption = "Меню", .bounds = {14, 99, 991, 569}, .color = clBlack};
+const WindowLayout Window = {.caption = "Меню", .bounds = {14, 99, 991, 569}, .color = clBlack};
 
 constexpr TFont Header = {"Arial Black", 13, fsBold, clGreen};
 constexpr TFont Dish = {"MS Sans Serif", 11, fsBold, clWindowText};

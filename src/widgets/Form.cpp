@@ -20,8 +20,8 @@ namespace {
 // Where no window manager reports a frame: an 8 px border on each side and a 30 px caption.
 constexpr QSize AssumedFrame(16, 38);
 
-Qt::WindowFlags flagsFor(const FormSpec& spec) {
-    if (spec.borderless)
+Qt::WindowFlags flagsFor(const WindowLayout& window) {
+    if (window.borderless)
         return Qt::Window | Qt::FramelessWindowHint;
     // A caption and a sizeable border, but no system menu and no caption-bar buttons.
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -69,17 +69,17 @@ bool isContainer(Kind kind) {
 
 } // namespace
 
-TForm::TForm(const FormSpec& spec, std::span<const Ctl> layout)
-    : QWidget(nullptr, flagsFor(spec)), spec_(spec), scrollArea_(new QScrollArea(this)),
+TForm::TForm(const WindowLayout& window, std::span<const Ctl> layout)
+    : QWidget(nullptr, flagsFor(window)), windowLayout_(window), scrollArea_(new QScrollArea(this)),
       client_(new QWidget) {
     deferPolishOfHiddenScreens();
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(window.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(spec.font.toQFont());
+    setFont(window.font.toQFont());
 
     QPalette palette = QApplication::palette();
-    setRole(palette, QPalette::Window, spec.color);
-    setTextColour(palette, spec.font.color);
+    setRole(palette, QPalette::Window, window.color);
+    setTextColour(palette, window.font.color);
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -95,10 +95,10 @@ TForm::TForm(const FormSpec& spec, std::span<const Ctl> layout)
     scrollArea_->setWidget(client_);
     build(layout);
 
-    const QSize outer(spec.bounds.width, spec.bounds.height);
-    resize(spec.borderless ? outer : outer - AssumedFrame);
-    if (!spec.centred)
-        move(spec.bounds.left, spec.bounds.top);
+    const QSize outer(window.bounds.width, window.bounds.height);
+    resize(window.borderless ? outer : outer - AssumedFrame);
+    if (!window.centred)
+        move(window.bounds.left, window.bounds.top);
 }
 
 TForm::~TForm() = default;
@@ -118,8 +118,8 @@ void TForm::build(std::span<const Ctl> layout) {
     };
     std::vector<Made> made;
     // The font and colour each container hands to controls that set none of their own.
-    std::map<QWidget*, TFont> fontOf{{client_, spec_.font}};
-    std::map<QWidget*, TColor> colourOf{{client_, spec_.color}};
+    std::map<QWidget*, TFont> fontOf{{client_, windowLayout_.font}};
+    std::map<QWidget*, TColor> colourOf{{client_, windowLayout_.color}};
 
     for (const Ctl& row : layout) {
         const QString name = QString::fromUtf8(row.name);
@@ -282,9 +282,9 @@ void TForm::Hide() {
 
 void TForm::showEvent(QShowEvent* event) {
     updateExtent(); // labels have measured their captions by now
-    if (spec_.centred && !centredOnce_) {
+    if (windowLayout_.centred && !centredOnce_) {
         centredOnce_ = true;
-        const QSize outer(spec_.bounds.width, spec_.bounds.height);
+        const QSize outer(windowLayout_.bounds.width, windowLayout_.bounds.height);
         if (const QScreen* screen = QApplication::primaryScreen()) {
             const QRect desktop = screen->availableGeometry();
             move(desktop.center() - QPoint(outer.width() / 2, outer.height() / 2));
@@ -303,13 +303,13 @@ void TForm::moveEvent(QMoveEvent* event) {
 
 // Once the window manager reports the real frame, the client area is the outer size less it.
 void TForm::applyFrame() {
-    if (frameApplied_ || spec_.borderless || !isVisible())
+    if (frameApplied_ || windowLayout_.borderless || !isVisible())
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.width() <= 0 && frame.height() <= 0)
         return;
     frameApplied_ = true;
-    resize(QSize(spec_.bounds.width, spec_.bounds.height) - frame);
+    resize(QSize(windowLayout_.bounds.width, windowLayout_.bounds.height) - frame);
 }
 
 } // namespace vk

@@ -23,7 +23,7 @@ class LayoutError : public std::logic_error {
 // extent of its controls. Screens are only ever shown and hidden; the main screen alone closes.
 class TForm : public QWidget {
   public:
-    TForm(const FormSpec& spec, std::span<const Ctl> layout);
+    TForm(const WindowLayout& window, std::span<const Ctl> layout);
     ~TForm() override;
 
     // Navigation primitives. Show makes the screen visible, raises and activates it; its show
@@ -42,7 +42,7 @@ class TForm : public QWidget {
     // The client area that holds the layout's top-level controls (inside the scroll area).
     QWidget* client() const { return client_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
-    const FormSpec& spec() const { return spec_; }
+    const WindowLayout& windowLayout() const { return windowLayout_; }
 
   protected:
     virtual void FormShow() {}
@@ -54,7 +54,7 @@ class TForm : public QWidget {
     void applyFrame();
     void updateExtent();
 
-    FormSpec spec_;
+    WindowLayout windowLayout_;
     QScrollArea* scrollArea_;
     QWidget* client_;
     QHash<QString, QWidget*> controls_;

@@ -39,7 +39,7 @@ struct Ctl {
 };
 
 // The window of a screen.
-struct FormSpec {
+struct WindowLayout {
     const char* caption;
     Rect bounds;          // designed left, top and outer size (client size for a borderless one)
     bool centred = false; // centred on the desktop when first shown
