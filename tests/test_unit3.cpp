@@ -13,11 +13,7 @@ using namespace vk;
 namespace {
 
 // Each page's price fields top to bottom, then its portions field; its calculate button; its budget.
-struct Page {
-    QStringList fields;
-    const char* calculate;
-    const char* budget;
-};
+using Page = test::DishPage;
 
 const Page Pages[] = {
     {{"Edit1", "Edit2", "Edit3", "Edit4"}, "BitBtn1", "Edit5"},
@@ -53,7 +49,7 @@ class Unit3Test : public QObject {
     static void openPage(int page) { Form3->PageControl1->setActivePage(sheet(page)); }
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
-        test::calculateOn(Form3, page, {p.fields, p.calculate, p.budget}, texts);
+        test::calculateOn(Form3, page, p, texts);
     }
 
   private slots:
@@ -96,7 +92,7 @@ class Unit3Test : public QObject {
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
         const Page& p = Pages[page - 1];
-        test::checkBudgetOnBothSeparators(Form3, page, {p.fields, p.calculate, p.budget}, texts, budget);
+        test::checkBudgetOnBothSeparators(Form3, page, p, texts, budget);
     }
 
     void badFieldNamedAndBudgetKept_data() {

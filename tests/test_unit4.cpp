@@ -14,11 +14,7 @@ using namespace vk;
 namespace {
 
 // Each page's price fields top to bottom, then its portions field; its calculate button; its budget.
-struct Page {
-    QStringList fields;
-    const char* calculate;
-    const char* budget;
-};
+using Page = test::DishPage;
 
 const Page Pages[] = {
     {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}, "BitBtn1", "Edit7"},
@@ -56,7 +52,7 @@ class Unit4Test : public QObject {
 
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
-        test::calculateOn(Form4, page, {p.fields, p.calculate, p.budget}, texts);
+        test::calculateOn(Form4, page, p, texts);
     }
     // Scrolls the window so that the right part of the page control, with the hint labels, shows.
     void scrollRight() {
@@ -126,7 +122,7 @@ class Unit4Test : public QObject {
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
         const Page& p = Pages[page - 1];
-        test::checkBudgetOnBothSeparators(Form4, page, {p.fields, p.calculate, p.budget}, texts, budget);
+        test::checkBudgetOnBothSeparators(Form4, page, p, texts, budget);
     }
 
     void badPriceIsNamedBeforeBadPortions() {

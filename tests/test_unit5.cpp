@@ -14,11 +14,7 @@ using namespace vk;
 namespace {
 
 // Each page's price fields top to bottom, then its portions field; its calculate button; its budget.
-struct Page {
-    QStringList fields;
-    const char* calculate;
-    const char* budget;
-};
+using Page = test::DishPage;
 
 const Page Pages[] = {
     {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
@@ -76,7 +72,7 @@ class Unit5Test : public QObject {
     void openPage(int page) { Form5->PageControl1->setActivePage(sheet(page)); }
     void calculateOn(int page, const QStringList& texts) {
         const Page& p = Pages[page - 1];
-        test::calculateOn(Form5, page, {p.fields, p.calculate, p.budget}, texts);
+        test::calculateOn(Form5, page, p, texts);
     }
 
   private slots:
@@ -159,7 +155,7 @@ class Unit5Test : public QObject {
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
         const Page& p = Pages[page - 1];
-        test::checkBudgetOnBothSeparators(Form5, page, {p.fields, p.calculate, p.budget}, texts, budget);
+        test::checkBudgetOnBothSeparators(Form5, page, p, texts, budget);
     }
 
     void firstBadFieldInReadOrderIsNamed_data() {
