@@ -2,9 +2,9 @@
 //   bench_table [startup runs] [in-process repetitions]
 // Start-up: the program's probe and the minimal probe (beside this executable) run alternately;
 // each figure is the median over the runs. In-process figures are medians over repetitions.
-#include "app/ErrorReporter.h"
+#include "widgets/ErrorReporter.h"
 #include "app/ScreenSet.h"
-#include "dishpage/DishFormula.h"
+#include "core/DishFormula.h"
 #include "screens/Unit5.h"
 #include "screens/Unit6.h"
 #include "screens/Unit8.h"

@@ -3,7 +3,7 @@
 // Checks: no crash; the texts accepted are exactly those of the grammar below (values beyond the
 // extended range excepted, which must fail); an accepted value written back and read again is the
 // value rounded to 15 significant digits.
-#include "app/NumberText.h"
+#include "core/NumberText.h"
 
 #include <cmath>
 #include <cstdint>

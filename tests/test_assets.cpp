@@ -1,6 +1,6 @@
 // The pictures compiled into the program, the data files beside it, and the font substitutes.
 
-#include "app/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

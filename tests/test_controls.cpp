@@ -1,6 +1,7 @@
-#include "app/ErrorReporter.h"
+#include "widgets/ErrorReporter.h"
 #include "support/TestEnv.h"
 #include "widgets/Form.h"
+#include "widgets/Picture.h"
 
 #include <QApplication>
 #include <QDir>

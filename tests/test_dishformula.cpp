@@ -1,5 +1,5 @@
-#include "app/NumberText.h"
-#include "dishpage/DishFormula.h"
+#include "core/NumberText.h"
+#include "core/DishFormula.h"
 
 #include <QTest>
 

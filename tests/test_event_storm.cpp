@@ -1,4 +1,4 @@
-#include "app/ErrorReporter.h"
+#include "widgets/ErrorReporter.h"
 #include "screens/Unit8.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"

@@ -1,4 +1,4 @@
-#include "app/DecimalSeparator.h"
+#include "core/DecimalSeparator.h"
 #include "screens/Unit2.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"

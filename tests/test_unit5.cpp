@@ -3,7 +3,7 @@
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
-#include "app/DecimalSeparator.h"
+#include "core/DecimalSeparator.h"
 
 #include <QTest>
 

@@ -3,9 +3,10 @@
 // page: the page control's tab index (category screens); scrollX/Y: scroll bar values;
 // then, in order: "Name" or "Name:x,y" moves the pointer over a control, "Name=text" types a text
 // into an edit box, "Name!" clicks a control; then the picture is taken.
-#include "app/DecimalSeparator.h"
-#include "app/ErrorReporter.h"
-#include "app/Fonts.h"
+#include "app/RegionalSettings.h"
+#include "core/DecimalSeparator.h"
+#include "widgets/ErrorReporter.h"
+#include "widgets/Fonts.h"
 #include "app/ScreenSet.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"

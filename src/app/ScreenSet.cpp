@@ -1,8 +1,9 @@
 #include "app/ScreenSet.h"
 
-#include "app/DecimalSeparator.h"
-#include "app/ErrorReporter.h"
-#include "app/Fonts.h"
+#include "app/RegionalSettings.h"
+#include "core/DecimalSeparator.h"
+#include "widgets/ErrorReporter.h"
+#include "widgets/Fonts.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"

@@ -1,11 +1,21 @@
 #include "dishpage/DishPage.h"
 
-#include "app/Navigation.h"
+#include "core/DecimalSeparator.h"
+#include "core/DishFormula.h"
 #include "widgets/Controls.h"
+#include "widgets/Form.h"
+#include "widgets/Navigation.h"
 
 namespace vk {
 
-void goBack(TForm* menu, TForm* categoryScreen) {
+void calculate(const DishFormula& formula, const TForm& screen) {
+    const std::string text = budgetText(
+        formula, [&](const char* field) { return screen.ctl<TEdit>(field)->Text().toStdString(); },
+        decimalSeparator());
+    screen.ctl<TEdit>(formula.budget)->setText(QString::fromStdString(text));
+}
+
+void goBack(TForm& menu, TForm& categoryScreen) {
     showThenHide(menu, categoryScreen);
 }
 

@@ -1,14 +1,12 @@
 #include "media/MediaPlayer.h"
 
-#include <QFile>
+#include "widgets/FileRead.h"
+
 #include <QFileInfo>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace vk {
@@ -31,20 +29,12 @@ std::string quoted(const QString& path) {
 }
 
 // The whole file, read here so that a missing or unreadable file fails with the system's reason.
-QByteArray readWholeFile(const QString& path) {
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!file)
-        fail(path, std::strerror(errno));
-    QByteArray bytes;
-    char buffer[65536];
-    std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, static_cast<qsizetype>(count));
-    const int readError = std::ferror(file) ? errno : 0;
-    std::fclose(file);
-    if (readError != 0)
-        fail(path, std::strerror(readError));
-    return bytes;
+QByteArray readMediaFile(const QString& path) {
+    try {
+        return vk::readWholeFile(path);
+    } catch (const FileReadError& error) {
+        fail(path, error.reason().toStdString());
+    }
 }
 
 } // namespace
@@ -95,7 +85,7 @@ void TMediaPlayer::Open() {
     const QString path = QFileInfo(FileName).absoluteFilePath();
     auto device = std::make_unique<Device>();
     device->path = path;
-    device->bytes = readWholeFile(path);
+    device->bytes = readMediaFile(path);
     openAudio(path);
     // The decoder is chosen from the content. The library's own reason for an unknown content
     // names whichever decoder it tried last, so the message keeps to what the user can act on.

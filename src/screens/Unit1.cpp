@@ -1,7 +1,7 @@
 #include "screens/Unit1.h"
 
-#include "app/ErrorReporter.h"
-#include "app/Navigation.h"
+#include "widgets/ErrorReporter.h"
+#include "widgets/Navigation.h"
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
@@ -66,13 +66,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Image2Click() {
-    showThenHide(Form9, this);
+    showThenHide(*Form9, *this);
 }
 void TForm1::Image3Click() {
-    showThenHide(Form8, this);
+    showThenHide(*Form8, *this);
 }
 void TForm1::BitBtn2Click() {
-    showThenHide(Form7, this);
+    showThenHide(*Form7, *this);
 }
 void TForm1::BitBtn1Click() {
     close();

@@ -1,6 +1,6 @@
 #include "screens/Unit2.h"
 
-#include "dishpage/DishFormula.h"
+#include "core/DishFormula.h"
 #include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
@@ -351,7 +351,7 @@ void TForm2::BitBtn1Click() {
     calculate(Page1, *this);
 }
 void TForm2::Button2Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm2::Button7Click() {
     showPreparation(Memo2, Button7);
@@ -367,7 +367,7 @@ void TForm2::BitBtn2Click() {
     calculate(Page2, *this);
 }
 void TForm2::Button3Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm2::Button6Click() {
     showPreparation(Memo1, Button6);
@@ -383,7 +383,7 @@ void TForm2::BitBtn3Click() {
     calculate(Page3, *this);
 }
 void TForm2::Button4Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm2::Button5Click() {
     showPreparation(Memo3, Button5);
@@ -399,7 +399,7 @@ void TForm2::BitBtn4Click() {
     calculate(Page4, *this);
 }
 void TForm2::Button1Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm2::Button8Click() {
     showPreparation(Memo4, Button8);

@@ -1,6 +1,6 @@
 #include "screens/Unit3.h"
 
-#include "dishpage/DishFormula.h"
+#include "core/DishFormula.h"
 #include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
@@ -437,7 +437,7 @@ void TForm3::BitBtn1Click() {
     calculate(Page1, *this);
 }
 void TForm3::Button1Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm3::Button8Click() {
     showPreparation(Memo1, Button8);
@@ -454,7 +454,7 @@ void TForm3::BitBtn2Click() {
     calculate(Page2, *this);
 }
 void TForm3::Button2Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm3::Button7Click() {
     showPreparation(Memo2, Button7);
@@ -471,7 +471,7 @@ void TForm3::BitBtn3Click() {
     calculate(Page3, *this);
 }
 void TForm3::Button3Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm3::Button6Click() {
     showPreparation(Memo3, Button6);
@@ -488,7 +488,7 @@ void TForm3::BitBtn4Click() {
     calculate(Page4, *this);
 }
 void TForm3::Button4Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm3::Button5Click() {
     showPreparation(Memo4, Button5);

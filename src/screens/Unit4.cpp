@@ -1,6 +1,6 @@
 #include "screens/Unit4.h"
 
-#include "dishpage/DishFormula.h"
+#include "core/DishFormula.h"
 #include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
@@ -320,7 +320,7 @@ void TForm4::BitBtn1Click() {
     calculate(Page1, *this);
 }
 void TForm4::Button1Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm4::Button8Click() {
     showPreparation(Memo1, Button8);
@@ -337,7 +337,7 @@ void TForm4::BitBtn2Click() {
     calculate(Page2, *this);
 }
 void TForm4::Button2Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm4::Button7Click() {
     showPreparation(Memo2, Button7);
@@ -355,7 +355,7 @@ void TForm4::BitBtn3Click() {
     calculate(Page3, *this);
 }
 void TForm4::Button3Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm4::Button6Click() {
     showPreparation(Memo3, Button6);
@@ -372,7 +372,7 @@ void TForm4::BitBtn4Click() {
     calculate(Page4, *this);
 }
 void TForm4::Button5Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm4::Button4Click() {
     showPreparation(Memo4, Button4);

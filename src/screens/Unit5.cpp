@@ -1,6 +1,6 @@
 #include "screens/Unit5.h"
 
-#include "dishpage/DishFormula.h"
+#include "core/DishFormula.h"
 #include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
@@ -397,7 +397,7 @@ void TForm5::BitBtn1Click() {
     calculate(Page1, *this);
 }
 void TForm5::Button2Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm5::Button1Click() {
     showPreparation(Memo1, Button1);
@@ -414,7 +414,7 @@ void TForm5::BitBtn2Click() {
     calculate(Page2, *this);
 }
 void TForm5::Button4Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm5::Button3Click() {
     showPreparation(Memo2, Button3);
@@ -431,7 +431,7 @@ void TForm5::BitBtn3Click() {
     calculate(Page3, *this);
 }
 void TForm5::Button5Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm5::Button6Click() {
     showPreparation(Memo3, Button6);
@@ -449,7 +449,7 @@ void TForm5::BitBtn4Click() {
     calculate(Page4, *this);
 }
 void TForm5::Button7Click() {
-    goBack(Form9, this);
+    goBack(*Form9, *this);
 }
 void TForm5::Button9Click() {
     showPreparation(Memo4, Button9);

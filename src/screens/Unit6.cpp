@@ -1,9 +1,9 @@
 #include "screens/Unit6.h"
 
-#include "app/DecimalSeparator.h"
-#include "app/ErrorReporter.h"
-#include "app/Navigation.h"
-#include "app/NumberText.h"
+#include "core/DecimalSeparator.h"
+#include "widgets/ErrorReporter.h"
+#include "widgets/Navigation.h"
+#include "core/NumberText.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
@@ -105,7 +105,7 @@ void TForm6::Button1Click() {
 }
 
 void TForm6::BitBtn1Click() {
-    showThenHide(Form1, this);
+    showThenHide(*Form1, *this);
 }
 
 } // namespace vk

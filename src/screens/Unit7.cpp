@@ -1,6 +1,6 @@
 #include "screens/Unit7.h"
 
-#include "app/Navigation.h"
+#include "widgets/Navigation.h"
 #include "screens/Unit1.h"
 
 namespace vk {
@@ -34,7 +34,7 @@ TForm7::TForm7() : TForm(Window, Layout) {
 }
 
 void TForm7::BitBtn1Click() {
-    showThenHide(Form1, this);
+    showThenHide(*Form1, *this);
 }
 
 } // namespace vk

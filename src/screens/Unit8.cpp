@@ -1,6 +1,6 @@
 #include "screens/Unit8.h"
 
-#include "app/Navigation.h"
+#include "widgets/Navigation.h"
 #include "screens/Unit1.h"
 #include "screens/Unit6.h"
 
@@ -110,7 +110,7 @@ void TForm8::Image13Click() {
 }
 
 void TForm8::Button2Click() {
-    showThenHide(Form1, this);
+    showThenHide(*Form1, *this);
 }
 
 } // namespace vk

@@ -1,6 +1,6 @@
 #include "screens/Unit9.h"
 
-#include "app/Navigation.h"
+#include "widgets/Navigation.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
@@ -182,10 +182,10 @@ void TForm9::Button16Click() {
 }
 
 void TForm9::BitBtn6Click() {
-    showThenHide(Form6, this);
+    showThenHide(*Form6, *this);
 }
 void TForm9::Button17Click() {
-    showThenHide(Form1, this);
+    showThenHide(*Form1, *this);
 }
 
 } // namespace vk

@@ -15,12 +15,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 class QMovie;
 
 namespace vk {
+
+struct Picture;
 
 using TNotifyEvent = std::function<void()>;
 
@@ -183,12 +184,6 @@ class TTabSheet : public TControlOf<QWidget> {
     TPageControl* pageControl_;
 };
 
-// Thrown when a picture file cannot be opened or decoded; the picture box keeps its picture.
-class PictureError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
-
 // A picture box that stretches its picture to its rectangle: JPEG, bitmap or animated GIF,
 // embedded (a Qt resource, decoded when first needed) or loaded from a file.
 class TImage : public TControlOf<QWidget> {
@@ -213,8 +208,6 @@ class TImage : public TControlOf<QWidget> {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    struct Picture;
-    static std::unique_ptr<Picture> decode(QByteArray data);
     void ensureDecoded() const;
     void install(std::unique_ptr<Picture> picture, const QString& source);
 

@@ -1,6 +1,6 @@
 #include "widgets/Form.h"
 
-#include "app/ErrorReporter.h"
+#include "widgets/ErrorReporter.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "widgets/Style.h"
 
-#include "app/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -2,8 +2,8 @@
 
 #include "support/TestEnv.h"
 
-#include "app/DecimalSeparator.h"
-#include "app/Fonts.h"
+#include "core/DecimalSeparator.h"
+#include "widgets/Fonts.h"
 #include "app/ScreenSet.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ErrorReporter.h"
+#include "widgets/ErrorReporter.h"
 #include "widgets/Form.h"
 
 #include <QStringList>

@@ -1,8 +1,6 @@
-#include "dishpage/DishFormula.h"
+#include "core/DishFormula.h"
 
-#include "app/DecimalSeparator.h"
-#include "app/NumberText.h"
-#include "widgets/Form.h"
+#include "core/NumberText.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -42,13 +40,6 @@ std::string budgetText(const DishFormula& formula, const std::function<std::stri
         result /= formula.divisor;
     // 5. Rounded to double, as number text.
     return numberToText(toDouble(result), separator);
-}
-
-void calculate(const DishFormula& formula, const TForm& screen) {
-    const std::string text = budgetText(
-        formula, [&](const char* field) { return screen.ctl<TEdit>(field)->Text().toStdString(); },
-        decimalSeparator());
-    screen.ctl<TEdit>(formula.budget)->setText(QString::fromStdString(text));
 }
 
 } // namespace vk

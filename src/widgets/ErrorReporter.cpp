@@ -1,4 +1,4 @@
-#include "app/ErrorReporter.h"
+#include "widgets/ErrorReporter.h"
 
 #include <QApplication>
 #include <QMessageBox>

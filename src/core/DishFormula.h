@@ -7,8 +7,6 @@
 
 namespace vk {
 
-class TForm;
-
 // One term of a dish's sum: a price field times its coefficient, or the field's number as read.
 struct Term {
     const char* field;
@@ -28,8 +26,5 @@ struct DishFormula {
 // field in read order that is not a number, OverflowError for a result beyond double precision.
 std::string budgetText(const DishFormula& formula, const std::function<std::string(const char*)>& textOf,
                        char separator);
-
-// Runs a formula on a screen's edit boxes; the budget field is written only at the very end.
-void calculate(const DishFormula& formula, const TForm& screen);
 
 } // namespace vk
