@@ -1,9 +1,6 @@
 #include "dishpage/DishPage.h"
 
 #include "core/DecimalSeparator.h"
-#include "core/DishFormula.h"
-#include "widgets/Controls.h"
-#include "widgets/Form.h"
 #include "widgets/Navigation.h"
 
 namespace vk {
@@ -15,23 +12,28 @@ void calculate(const DishFormula& formula, const TForm& screen) {
     screen.ctl<TEdit>(formula.budget)->setText(QString::fromStdString(text));
 }
 
+void calculatePage(const DishPage& page, const TForm& screen) {
+    calculate(page.formula, screen);
+}
+
 void goBack(TForm& menu, TForm& categoryScreen) {
     showThenHide(menu, categoryScreen);
 }
 
-void showPreparation(TMemo* text, TButton* button) {
-    text->show();
-    button->hide();
+void showPreparation(const DishPage& page, const TForm& screen) {
+    screen.ctl<TMemo>(page.preparation)->show();
+    screen.ctl<TButton>(page.preparationButton)->hide();
 }
 
-void pageBackgroundMove(TMemo* text, TButton* button, TLabel* hint) {
-    text->hide();
-    button->show();
-    hint->hide();
+void pageBackgroundMove(const DishPage& page, const TForm& screen) {
+    screen.ctl<TMemo>(page.preparation)->hide();
+    screen.ctl<TButton>(page.preparationButton)->show();
+    if (page.background == PageBackground::HidesPreparation)
+        screen.ctl<TLabel>(page.hint)->hide();
 }
 
-void showHint(TLabel* hint) {
-    hint->show();
+void showHint(const DishPage& page, const TForm& screen) {
+    screen.ctl<TLabel>(page.hint)->show();
 }
 
 } // namespace vk

@@ -1,10 +1,10 @@
 #include "screens/Unit1.h"
 
-#include "widgets/ErrorReporter.h"
-#include "widgets/Navigation.h"
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
+#include "widgets/ErrorReporter.h"
+#include "widgets/Navigation.h"
 
 namespace vk {
 

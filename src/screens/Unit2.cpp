@@ -1,7 +1,5 @@
 #include "screens/Unit2.h"
 
-#include "core/DishFormula.h"
-#include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
 namespace vk {
@@ -321,94 +319,86 @@ const DishFormula Page4 = {
 
 } // namespace
 
+// The four dish pages, in the order of their tabs.
+const std::array<DishPageRow<TForm2>, 4> TForm2::Pages = {{
+    // clang-format off
+    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit1", .hint = "Label74", .formula = Page1},
+     .on = {&TForm2::BitBtn1Click, &TForm2::Button2Click, &TForm2::Button7Click, &TForm2::TabSheet1MouseMove, &TForm2::Edit1MouseMove}},
+    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button3", .preparation = "Memo1", .preparationButton = "Button6", .hintField = "Edit8", .hint = "Label75", .formula = Page2},
+     .on = {&TForm2::BitBtn2Click, &TForm2::Button3Click, &TForm2::Button6Click, &TForm2::TabSheet2MouseMove, &TForm2::Edit8MouseMove}},
+    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button4", .preparation = "Memo3", .preparationButton = "Button5", .hintField = "Edit16", .hint = "Label76", .formula = Page3},
+     .on = {&TForm2::BitBtn3Click, &TForm2::Button4Click, &TForm2::Button5Click, &TForm2::TabSheet3MouseMove, &TForm2::Edit16MouseMove}},
+    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button1", .preparation = "Memo4", .preparationButton = "Button8", .hintField = "Edit22", .hint = "Label77", .formula = Page4},
+     .on = {&TForm2::BitBtn4Click, &TForm2::Button1Click, &TForm2::Button8Click, &TForm2::TabSheet4MouseMove, &TForm2::Edit22MouseMove}},
+    // clang-format on
+}};
+
 TForm2::TForm2() : TForm(Window, Layout) {
-    BitBtn1->OnClick = [this] { BitBtn1Click(); };
-    Button2->OnClick = [this] { Button2Click(); };
-    Button7->OnClick = [this] { Button7Click(); };
-    TabSheet1->OnMouseMove = [this] { TabSheet1MouseMove(); };
-    Edit1->OnMouseMove = [this] { Edit1MouseMove(); };
-
-    BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    Button3->OnClick = [this] { Button3Click(); };
-    Button6->OnClick = [this] { Button6Click(); };
-    TabSheet2->OnMouseMove = [this] { TabSheet2MouseMove(); };
-    Edit8->OnMouseMove = [this] { Edit8MouseMove(); };
-
-    BitBtn3->OnClick = [this] { BitBtn3Click(); };
-    Button4->OnClick = [this] { Button4Click(); };
-    Button5->OnClick = [this] { Button5Click(); };
-    TabSheet3->OnMouseMove = [this] { TabSheet3MouseMove(); };
-    Edit16->OnMouseMove = [this] { Edit16MouseMove(); };
-
-    BitBtn4->OnClick = [this] { BitBtn4Click(); };
-    Button1->OnClick = [this] { Button1Click(); };
-    Button8->OnClick = [this] { Button8Click(); };
-    TabSheet4->OnMouseMove = [this] { TabSheet4MouseMove(); };
-    Edit22->OnMouseMove = [this] { Edit22MouseMove(); };
+    bindPages<TForm2>(*this, Pages);
 }
 
 void TForm2::BitBtn1Click() {
-    calculate(Page1, *this);
+    calculatePage(Pages[0].page, *this);
 }
 void TForm2::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button7Click() {
-    showPreparation(Memo2, Button7);
+    showPreparation(Pages[0].page, *this);
 }
 void TForm2::TabSheet1MouseMove() {
-    pageBackgroundMove(Memo2, Button7, Label74);
+    pageBackgroundMove(Pages[0].page, *this);
 }
 void TForm2::Edit1MouseMove() {
-    showHint(Label74);
+    showHint(Pages[0].page, *this);
 }
 
 void TForm2::BitBtn2Click() {
-    calculate(Page2, *this);
+    calculatePage(Pages[1].page, *this);
 }
 void TForm2::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button6Click() {
-    showPreparation(Memo1, Button6);
+    showPreparation(Pages[1].page, *this);
 }
 void TForm2::TabSheet2MouseMove() {
-    pageBackgroundMove(Memo1, Button6, Label75);
+    pageBackgroundMove(Pages[1].page, *this);
 }
 void TForm2::Edit8MouseMove() {
-    showHint(Label75);
+    showHint(Pages[1].page, *this);
 }
 
 void TForm2::BitBtn3Click() {
-    calculate(Page3, *this);
+    calculatePage(Pages[2].page, *this);
 }
 void TForm2::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button5Click() {
-    showPreparation(Memo3, Button5);
+    showPreparation(Pages[2].page, *this);
 }
 void TForm2::TabSheet3MouseMove() {
-    pageBackgroundMove(Memo3, Button5, Label76);
+    pageBackgroundMove(Pages[2].page, *this);
 }
 void TForm2::Edit16MouseMove() {
-    showHint(Label76);
+    showHint(Pages[2].page, *this);
 }
 
 void TForm2::BitBtn4Click() {
-    calculate(Page4, *this);
+    calculatePage(Pages[3].page, *this);
 }
 void TForm2::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button8Click() {
-    showPreparation(Memo4, Button8);
+    showPreparation(Pages[3].page, *this);
 }
 void TForm2::TabSheet4MouseMove() {
-    pageBackgroundMove(Memo4, Button8, Label77);
+    pageBackgroundMove(Pages[3].page, *this);
 }
 void TForm2::Edit22MouseMove() {
-    showHint(Label77);
+    showHint(Pages[3].page, *this);
 }
 
 } // namespace vk

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+
+#include <array>
 
 namespace vk {
 
@@ -152,6 +155,10 @@ class TForm2 : public TForm {
     CONTROL(TButton, Button8);
     CONTROL(TLabel, Label77);
 
+    // The four dish pages, in the order of their tabs; the bill reads their budget fields.
+    static const std::array<DishPageRow<TForm2>, 4> Pages;
+
+  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button2Click();

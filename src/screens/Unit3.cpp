@@ -1,7 +1,5 @@
 #include "screens/Unit3.h"
 
-#include "core/DishFormula.h"
-#include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
 namespace vk {
@@ -406,98 +404,90 @@ const DishFormula Page4 = {
 
 } // namespace
 
+// The four dish pages, in the order of their tabs.
+const std::array<DishPageRow<TForm3>, 4> TForm3::Pages = {{
+    // clang-format off
+    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button1", .preparation = "Memo1", .preparationButton = "Button8", .hintField = "Edit1", .hint = "Label84", .formula = Page1},
+     .on = {&TForm3::BitBtn1Click, &TForm3::Button1Click, &TForm3::Button8Click, &TForm3::TabSheet1MouseMove, &TForm3::Edit1MouseMove}},
+    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit6", .hint = "Label83", .formula = Page2},
+     .on = {&TForm3::BitBtn2Click, &TForm3::Button2Click, &TForm3::Button7Click, &TForm3::TabSheet2MouseMove, &TForm3::Edit6MouseMove}},
+    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button3", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit14", .hint = "Label85", .formula = Page3},
+     .on = {&TForm3::BitBtn3Click, &TForm3::Button3Click, &TForm3::Button6Click, &TForm3::TabSheet3MouseMove, &TForm3::Edit14MouseMove}},
+    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button4", .preparation = "Memo4", .preparationButton = "Button5", .hintField = "Edit21", .hint = "Label86", .formula = Page4},
+     .on = {&TForm3::BitBtn4Click, &TForm3::Button4Click, &TForm3::Button5Click, &TForm3::TabSheet4MouseMove, &TForm3::Edit21MouseMove}},
+    // clang-format on
+}};
+
 TForm3::TForm3() : TForm(Window, Layout) {
-    BitBtn1->OnClick = [this] { BitBtn1Click(); };
-    Button1->OnClick = [this] { Button1Click(); };
-    Button8->OnClick = [this] { Button8Click(); };
-    TabSheet1->OnMouseMove = [this] { TabSheet1MouseMove(); };
-    Edit1->OnMouseMove = [this] { Edit1MouseMove(); };
-
-    BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    Button2->OnClick = [this] { Button2Click(); };
-    Button7->OnClick = [this] { Button7Click(); };
-    TabSheet2->OnMouseMove = [this] { TabSheet2MouseMove(); };
-    Edit6->OnMouseMove = [this] { Edit6MouseMove(); };
-
-    BitBtn3->OnClick = [this] { BitBtn3Click(); };
-    Button3->OnClick = [this] { Button3Click(); };
-    Button6->OnClick = [this] { Button6Click(); };
-    TabSheet3->OnMouseMove = [this] { TabSheet3MouseMove(); };
-    Edit14->OnMouseMove = [this] { Edit14MouseMove(); };
-
-    BitBtn4->OnClick = [this] { BitBtn4Click(); };
-    Button4->OnClick = [this] { Button4Click(); };
-    Button5->OnClick = [this] { Button5Click(); };
-    TabSheet4->OnMouseMove = [this] { TabSheet4MouseMove(); };
-    Edit21->OnMouseMove = [this] { Edit21MouseMove(); };
+    bindPages<TForm3>(*this, Pages);
 }
 
 // Page 1.
 void TForm3::BitBtn1Click() {
-    calculate(Page1, *this);
+    calculatePage(Pages[0].page, *this);
 }
 void TForm3::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button8Click() {
-    showPreparation(Memo1, Button8);
+    showPreparation(Pages[0].page, *this);
 }
 void TForm3::TabSheet1MouseMove() {
-    pageBackgroundMove(Memo1, Button8, Label84);
+    pageBackgroundMove(Pages[0].page, *this);
 }
 void TForm3::Edit1MouseMove() {
-    showHint(Label84);
+    showHint(Pages[0].page, *this);
 }
 
 // Page 2.
 void TForm3::BitBtn2Click() {
-    calculate(Page2, *this);
+    calculatePage(Pages[1].page, *this);
 }
 void TForm3::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button7Click() {
-    showPreparation(Memo2, Button7);
+    showPreparation(Pages[1].page, *this);
 }
 void TForm3::TabSheet2MouseMove() {
-    pageBackgroundMove(Memo2, Button7, Label83);
+    pageBackgroundMove(Pages[1].page, *this);
 }
 void TForm3::Edit6MouseMove() {
-    showHint(Label83);
+    showHint(Pages[1].page, *this);
 }
 
 // Page 3.
 void TForm3::BitBtn3Click() {
-    calculate(Page3, *this);
+    calculatePage(Pages[2].page, *this);
 }
 void TForm3::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button6Click() {
-    showPreparation(Memo3, Button6);
+    showPreparation(Pages[2].page, *this);
 }
 void TForm3::TabSheet3MouseMove() {
-    pageBackgroundMove(Memo3, Button6, Label85);
+    pageBackgroundMove(Pages[2].page, *this);
 }
 void TForm3::Edit14MouseMove() {
-    showHint(Label85);
+    showHint(Pages[2].page, *this);
 }
 
 // Page 4.
 void TForm3::BitBtn4Click() {
-    calculate(Page4, *this);
+    calculatePage(Pages[3].page, *this);
 }
 void TForm3::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button5Click() {
-    showPreparation(Memo4, Button5);
+    showPreparation(Pages[3].page, *this);
 }
 void TForm3::TabSheet4MouseMove() {
-    pageBackgroundMove(Memo4, Button5, Label86);
+    pageBackgroundMove(Pages[3].page, *this);
 }
 void TForm3::Edit21MouseMove() {
-    showHint(Label86);
+    showHint(Pages[3].page, *this);
 }
 
 } // namespace vk

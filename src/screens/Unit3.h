@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+
+#include <array>
 
 namespace vk {
 
@@ -161,6 +164,10 @@ class TForm3 : public TForm {
     CONTROL(TBitBtn, BitBtn4);
     CONTROL(TButton, Button5);
 
+    // The four dish pages, in the order of their tabs; the bill reads their budget fields.
+    static const std::array<DishPageRow<TForm3>, 4> Pages;
+
+  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button1Click();

@@ -1,7 +1,5 @@
 #include "screens/Unit4.h"
 
-#include "core/DishFormula.h"
-#include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
 namespace vk {
@@ -289,99 +287,91 @@ const DishFormula Page4 = {
 
 } // namespace
 
+// The four dish pages, in the order of their tabs.
+const std::array<DishPageRow<TForm4>, 4> TForm4::Pages = {{
+    // clang-format off
+    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button1", .preparation = "Memo1", .preparationButton = "Button8", .hintField = "Edit1", .hint = "Label16", .formula = Page1},
+     .on = {&TForm4::BitBtn1Click, &TForm4::Button1Click, &TForm4::Button8Click, &TForm4::TabSheet1MouseMove, &TForm4::Edit1MouseMove}},
+    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit14", .hint = "Label61", .formula = Page2},
+     .on = {&TForm4::BitBtn2Click, &TForm4::Button2Click, &TForm4::Button7Click, &TForm4::TabSheet2MouseMove, &TForm4::Edit14MouseMove}},
+    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button3", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit8", .hint = "Label62", .formula = Page3},
+     .on = {&TForm4::BitBtn3Click, &TForm4::Button3Click, &TForm4::Button6Click, &TForm4::TabSheet3MouseMove, &TForm4::Edit8MouseMove}},
+    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button5", .preparation = "Memo4", .preparationButton = "Button4", .hintField = "Edit21", .hint = "Label63", .formula = Page4},
+     .on = {&TForm4::BitBtn4Click, &TForm4::Button5Click, &TForm4::Button4Click, &TForm4::TabSheet4MouseMove, &TForm4::Edit21MouseMove}},
+    // clang-format on
+}};
+
 TForm4::TForm4() : TForm(Window, Layout) {
-    BitBtn1->OnClick = [this] { BitBtn1Click(); };
-    Button1->OnClick = [this] { Button1Click(); };
-    Button8->OnClick = [this] { Button8Click(); };
-    TabSheet1->OnMouseMove = [this] { TabSheet1MouseMove(); };
-    Edit1->OnMouseMove = [this] { Edit1MouseMove(); };
-
-    BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    Button2->OnClick = [this] { Button2Click(); };
-    Button7->OnClick = [this] { Button7Click(); };
-    TabSheet2->OnMouseMove = [this] { TabSheet2MouseMove(); };
-    Edit14->OnMouseMove = [this] { Edit14MouseMove(); };
-
-    BitBtn3->OnClick = [this] { BitBtn3Click(); };
-    Button3->OnClick = [this] { Button3Click(); };
-    Button6->OnClick = [this] { Button6Click(); };
-    TabSheet3->OnMouseMove = [this] { TabSheet3MouseMove(); };
-    Edit8->OnMouseMove = [this] { Edit8MouseMove(); };
-
-    BitBtn4->OnClick = [this] { BitBtn4Click(); };
-    Button5->OnClick = [this] { Button5Click(); };
-    Button4->OnClick = [this] { Button4Click(); };
-    TabSheet4->OnMouseMove = [this] { TabSheet4MouseMove(); };
-    Edit21->OnMouseMove = [this] { Edit21MouseMove(); };
+    bindPages<TForm4>(*this, Pages);
 }
 
 // Page 1.
 void TForm4::BitBtn1Click() {
-    calculate(Page1, *this);
+    calculatePage(Pages[0].page, *this);
 }
 void TForm4::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button8Click() {
-    showPreparation(Memo1, Button8);
+    showPreparation(Pages[0].page, *this);
 }
 void TForm4::TabSheet1MouseMove() {
-    pageBackgroundMove(Memo1, Button8, Label16);
+    pageBackgroundMove(Pages[0].page, *this);
 }
 void TForm4::Edit1MouseMove() {
-    showHint(Label16);
+    showHint(Pages[0].page, *this);
 }
 
 // Page 2.
 void TForm4::BitBtn2Click() {
-    calculate(Page2, *this);
+    calculatePage(Pages[1].page, *this);
 }
 void TForm4::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button7Click() {
-    showPreparation(Memo2, Button7);
+    showPreparation(Pages[1].page, *this);
 }
 void TForm4::TabSheet2MouseMove() {
-    pageBackgroundMove(Memo2, Button7, Label61);
+    pageBackgroundMove(Pages[1].page, *this);
 }
 // The hint of page 2 comes with its first price field, as on the other pages.
 void TForm4::Edit14MouseMove() {
-    showHint(Label61);
+    showHint(Pages[1].page, *this);
 }
 
 // Page 3.
 void TForm4::BitBtn3Click() {
-    calculate(Page3, *this);
+    calculatePage(Pages[2].page, *this);
 }
 void TForm4::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button6Click() {
-    showPreparation(Memo3, Button6);
+    showPreparation(Pages[2].page, *this);
 }
 void TForm4::TabSheet3MouseMove() {
-    pageBackgroundMove(Memo3, Button6, Label62);
+    pageBackgroundMove(Pages[2].page, *this);
 }
 void TForm4::Edit8MouseMove() {
-    showHint(Label62);
+    showHint(Pages[2].page, *this);
 }
 
 // Page 4.
 void TForm4::BitBtn4Click() {
-    calculate(Page4, *this);
+    calculatePage(Pages[3].page, *this);
 }
 void TForm4::Button5Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button4Click() {
-    showPreparation(Memo4, Button4);
+    showPreparation(Pages[3].page, *this);
 }
 void TForm4::TabSheet4MouseMove() {
-    pageBackgroundMove(Memo4, Button4, Label63);
+    pageBackgroundMove(Pages[3].page, *this);
 }
 void TForm4::Edit21MouseMove() {
-    showHint(Label63);
+    showHint(Pages[3].page, *this);
 }
 
 } // namespace vk

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+
+#include <array>
 
 namespace vk {
 
@@ -132,6 +135,10 @@ class TForm4 : public TForm {
     CONTROL(TButton, Button4);
     CONTROL(TLabel, Label63);
 
+    // The four dish pages, in the order of their tabs; the bill reads their budget fields.
+    static const std::array<DishPageRow<TForm4>, 4> Pages;
+
+  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button1Click();

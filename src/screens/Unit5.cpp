@@ -1,7 +1,5 @@
 #include "screens/Unit5.h"
 
-#include "core/DishFormula.h"
-#include "dishpage/DishPage.h"
 #include "screens/Unit9.h"
 
 namespace vk {
@@ -366,100 +364,91 @@ const DishFormula Page4 = {
 
 } // namespace
 
+// The four dish pages, in the order of their tabs.
+const std::array<DishPageRow<TForm5>, 4> TForm5::Pages = {{
+    // clang-format off
+    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button2", .preparation = "Memo1", .preparationButton = "Button1", .hintField = "Edit1", .hint = "Label94", .formula = Page1},
+     .on = {&TForm5::BitBtn1Click, &TForm5::Button2Click, &TForm5::Button1Click, &TForm5::TabSheet1MouseMove, &TForm5::Edit1MouseMove}},
+    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button4", .preparation = "Memo2", .preparationButton = "Button3", .hintField = "Edit15", .hint = "Label93", .formula = Page2},
+     .on = {&TForm5::BitBtn2Click, &TForm5::Button4Click, &TForm5::Button3Click, &TForm5::TabSheet2MouseMove, &TForm5::Edit15MouseMove}},
+    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button5", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit25", .hint = "Label92", .formula = Page3},
+     .on = {&TForm5::BitBtn3Click, &TForm5::Button5Click, &TForm5::Button6Click, &TForm5::TabSheet3MouseMove, &TForm5::Edit25MouseMove}},
+    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button7", .preparation = "Memo4", .preparationButton = "Button9", .hintField = "Edit37", .hint = "Label91", .background = PageBackground::TextHidesItself, .formula = Page4},
+     .on = {&TForm5::BitBtn4Click, &TForm5::Button7Click, &TForm5::Button9Click, &TForm5::Memo4MouseMove, &TForm5::Edit37MouseMove}},
+    // clang-format on
+}};
+
 TForm5::TForm5() : TForm(Window, Layout) {
-    BitBtn1->OnClick = [this] { BitBtn1Click(); };
-    Button2->OnClick = [this] { Button2Click(); };
-    Button1->OnClick = [this] { Button1Click(); };
-    TabSheet1->OnMouseMove = [this] { TabSheet1MouseMove(); };
-    Edit1->OnMouseMove = [this] { Edit1MouseMove(); };
-
-    BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    Button4->OnClick = [this] { Button4Click(); };
-    Button3->OnClick = [this] { Button3Click(); };
-    TabSheet2->OnMouseMove = [this] { TabSheet2MouseMove(); };
-    Edit15->OnMouseMove = [this] { Edit15MouseMove(); };
-
-    BitBtn3->OnClick = [this] { BitBtn3Click(); };
-    Button5->OnClick = [this] { Button5Click(); };
-    Button6->OnClick = [this] { Button6Click(); };
-    TabSheet3->OnMouseMove = [this] { TabSheet3MouseMove(); };
-    Edit25->OnMouseMove = [this] { Edit25MouseMove(); };
-
-    BitBtn4->OnClick = [this] { BitBtn4Click(); };
-    Button7->OnClick = [this] { Button7Click(); };
-    Button9->OnClick = [this] { Button9Click(); };
-    Memo4->OnMouseMove = [this] { Memo4MouseMove(); };
-    Edit37->OnMouseMove = [this] { Edit37MouseMove(); };
+    bindPages<TForm5>(*this, Pages);
 }
 
 // Page 1.
 void TForm5::BitBtn1Click() {
-    calculate(Page1, *this);
+    calculatePage(Pages[0].page, *this);
 }
 void TForm5::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button1Click() {
-    showPreparation(Memo1, Button1);
+    showPreparation(Pages[0].page, *this);
 }
 void TForm5::TabSheet1MouseMove() {
-    pageBackgroundMove(Memo1, Button1, Label94);
+    pageBackgroundMove(Pages[0].page, *this);
 }
 void TForm5::Edit1MouseMove() {
-    showHint(Label94);
+    showHint(Pages[0].page, *this);
 }
 
 // Page 2.
 void TForm5::BitBtn2Click() {
-    calculate(Page2, *this);
+    calculatePage(Pages[1].page, *this);
 }
 void TForm5::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button3Click() {
-    showPreparation(Memo2, Button3);
+    showPreparation(Pages[1].page, *this);
 }
 void TForm5::TabSheet2MouseMove() {
-    pageBackgroundMove(Memo2, Button3, Label93);
+    pageBackgroundMove(Pages[1].page, *this);
 }
 void TForm5::Edit15MouseMove() {
-    showHint(Label93);
+    showHint(Pages[1].page, *this);
 }
 
 // Page 3.
 void TForm5::BitBtn3Click() {
-    calculate(Page3, *this);
+    calculatePage(Pages[2].page, *this);
 }
 void TForm5::Button5Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button6Click() {
-    showPreparation(Memo3, Button6);
+    showPreparation(Pages[2].page, *this);
 }
 void TForm5::TabSheet3MouseMove() {
-    pageBackgroundMove(Memo3, Button6, Label92);
+    pageBackgroundMove(Pages[2].page, *this);
 }
 void TForm5::Edit25MouseMove() {
-    showHint(Label92);
+    showHint(Pages[2].page, *this);
 }
 
 // Page 4: its background does nothing; the text goes when the pointer moves over the text
 // itself, and its hint label, once shown, stays.
 void TForm5::BitBtn4Click() {
-    calculate(Page4, *this);
+    calculatePage(Pages[3].page, *this);
 }
 void TForm5::Button7Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button9Click() {
-    showPreparation(Memo4, Button9);
+    showPreparation(Pages[3].page, *this);
 }
 void TForm5::Memo4MouseMove() {
-    Memo4->hide();
-    Button9->show();
+    pageBackgroundMove(Pages[3].page, *this);
 }
 void TForm5::Edit37MouseMove() {
-    showHint(Label91);
+    showHint(Pages[3].page, *this);
 }
 
 } // namespace vk

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+
+#include <array>
 
 namespace vk {
 
@@ -181,6 +184,10 @@ class TForm5 : public TForm {
     CONTROL(TMemo, Memo4);
     CONTROL(TButton, Button9);
 
+    // The four dish pages, in the order of their tabs; the bill reads their budget fields.
+    static const std::array<DishPageRow<TForm5>, 4> Pages;
+
+  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button2Click();

@@ -1,16 +1,14 @@
 #include "screens/Unit6.h"
 
 #include "core/DecimalSeparator.h"
-#include "widgets/ErrorReporter.h"
-#include "widgets/Navigation.h"
 #include "core/NumberText.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
 #include "screens/Unit4.h"
 #include "screens/Unit5.h"
-
-#include <array>
+#include "widgets/ErrorReporter.h"
+#include "widgets/Navigation.h"
 
 namespace vk {
 
@@ -51,14 +49,13 @@ const Ctl Layout[] = {
 // The fallback picture when no hall was chosen.
 const char* const NoHallPicture = "img/st.jpg";
 
-// The four budget fields of a category screen, in the order they are added.
-using BudgetFields = std::array<const char*, 4>;
-
-// A category's sum: each field converted in turn, added in extended precision, rounded to double.
-QString categorySum(const TForm& screen, const BudgetFields& fields) {
+// A category's sum: each page's budget field converted in turn, added in extended precision,
+// rounded to double.
+template <class Screen> QString categorySum(const Screen& screen) {
     long double sum = 0;
-    for (const char* field : fields)
-        sum += textToNumber(screen.ctl<TEdit>(field)->Text().toStdString(), decimalSeparator());
+    for (const DishPageRow<Screen>& row : Screen::Pages)
+        sum += textToNumber(screen.template ctl<TEdit>(row.page.formula.budget)->Text().toStdString(),
+                            decimalSeparator());
     return QString::fromStdString(numberToText(toDouble(sum), decimalSeparator()));
 }
 
@@ -71,21 +68,10 @@ TForm6::TForm6() : TForm(Window, Layout) {
 }
 
 void TForm6::FormShow() {
-    struct Category {
-        TEdit* bill;
-        const TForm* screen;
-        BudgetFields budgets;
-    };
-    // clang-format off
-    const Category categories[] = {
-        {Edit1, Form2, {"Edit7", "Edit15", "Edit21", "Edit33"}},
-        {Edit2, Form3, {"Edit5", "Edit13", "Edit20", "Edit32"}},
-        {Edit3, Form4, {"Edit7", "Edit20", "Edit13", "Edit26"}},
-        {Edit4, Form5, {"Edit14", "Edit24", "Edit35", "Edit43"}},
-    };
-    // clang-format on
-    for (const Category& category : categories)
-        category.bill->setText(categorySum(*category.screen, category.budgets));
+    Edit1->setText(categorySum(*Form2));
+    Edit2->setText(categorySum(*Form3));
+    Edit3->setText(categorySum(*Form4));
+    Edit4->setText(categorySum(*Form5));
 }
 
 void TForm6::BitBtn2Click() {

@@ -1,7 +1,7 @@
 #include "screens/Unit7.h"
 
-#include "widgets/Navigation.h"
 #include "screens/Unit1.h"
+#include "widgets/Navigation.h"
 
 namespace vk {
 

@@ -1,8 +1,8 @@
 #include "screens/Unit8.h"
 
-#include "widgets/Navigation.h"
 #include "screens/Unit1.h"
 #include "screens/Unit6.h"
+#include "widgets/Navigation.h"
 
 namespace vk {
 

@@ -1,12 +1,12 @@
 #include "screens/Unit9.h"
 
-#include "widgets/Navigation.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
 #include "screens/Unit4.h"
 #include "screens/Unit5.h"
 #include "screens/Unit6.h"
+#include "widgets/Navigation.h"
 
 namespace vk {
 
@@ -125,60 +125,59 @@ void TForm9::Panel1MouseMove() {
     Panel1->show();
 }
 
-// The category screens are reached through their layout names only.
-void TForm9::openDish(TForm* screen, const char* page) {
-    screen->Show();
-    screen->ctl<TPageControl>("PageControl1")->setActivePage(screen->ctl<TTabSheet>(page));
+void TForm9::openDish(TForm& screen, TTabSheet* page) {
+    screen.Show();
+    page->PageControl()->setActivePage(page);
     Panel1->hide();
 }
 
 void TForm9::Button3Click() {
-    openDish(Form2, "TabSheet1");
+    openDish(*Form2, Form2->TabSheet1);
 }
 void TForm9::Button1Click() {
-    openDish(Form2, "TabSheet2");
+    openDish(*Form2, Form2->TabSheet2);
 }
 void TForm9::Button4Click() {
-    openDish(Form2, "TabSheet3");
+    openDish(*Form2, Form2->TabSheet3);
 }
 void TForm9::Button5Click() {
-    openDish(Form2, "TabSheet4");
+    openDish(*Form2, Form2->TabSheet4);
 }
 void TForm9::Button6Click() {
-    openDish(Form3, "TabSheet1");
+    openDish(*Form3, Form3->TabSheet1);
 }
 void TForm9::Button7Click() {
-    openDish(Form3, "TabSheet2");
+    openDish(*Form3, Form3->TabSheet2);
 }
 void TForm9::Button8Click() {
-    openDish(Form3, "TabSheet3");
+    openDish(*Form3, Form3->TabSheet3);
 }
 void TForm9::Button9Click() {
-    openDish(Form3, "TabSheet4");
+    openDish(*Form3, Form3->TabSheet4);
 }
 void TForm9::Button10Click() {
-    openDish(Form4, "TabSheet1");
+    openDish(*Form4, Form4->TabSheet1);
 }
 void TForm9::Button11Click() {
-    openDish(Form4, "TabSheet2");
+    openDish(*Form4, Form4->TabSheet2);
 }
 void TForm9::Button12Click() {
-    openDish(Form4, "TabSheet3");
+    openDish(*Form4, Form4->TabSheet3);
 }
 void TForm9::Button13Click() {
-    openDish(Form4, "TabSheet4");
+    openDish(*Form4, Form4->TabSheet4);
 }
 void TForm9::Button2Click() {
-    openDish(Form5, "TabSheet1");
+    openDish(*Form5, Form5->TabSheet1);
 }
 void TForm9::Button14Click() {
-    openDish(Form5, "TabSheet2");
+    openDish(*Form5, Form5->TabSheet2);
 }
 void TForm9::Button15Click() {
-    openDish(Form5, "TabSheet3");
+    openDish(*Form5, Form5->TabSheet3);
 }
 void TForm9::Button16Click() {
-    openDish(Form5, "TabSheet4");
+    openDish(*Form5, Form5->TabSheet4);
 }
 
 void TForm9::BitBtn6Click() {

@@ -76,7 +76,7 @@ class TForm9 : public TForm {
 
   private:
     // Shows a category screen in front of the menu with the named dish page current.
-    void openDish(TForm* screen, const char* page);
+    void openDish(TForm& screen, TTabSheet* page);
 };
 
 extern TForm9* Form9;
