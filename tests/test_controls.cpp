@@ -1,5 +1,5 @@
-#include "widgets/ErrorReporter.h"
 #include "support/TestEnv.h"
+#include "widgets/ErrorReporter.h"
 #include "widgets/Form.h"
 #include "widgets/Picture.h"
 
@@ -144,6 +144,46 @@ class ControlsTest : public QObject {
         QCOMPARE(probe->Edit1->nextInFocusChain(), static_cast<QWidget*>(probe->Button1));
         QVERIFY_THROWS_EXCEPTION(LayoutError, probe->ctl<TLabel>("Edit1"));
         QVERIFY_THROWS_EXCEPTION(LayoutError, probe->ctl<TLabel>("Label9"));
+    }
+
+    // A row whose options do not fit its kind is refused with the layout error, never downcast.
+    void rowsThatDoNotFitTheirKindAreRefused_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<unsigned>("options");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("abort glyph on a bit button")
+            << int(Kind::BitBtn) << unsigned(AbortGlyph) << false << false;
+        QTest::newRow("abort glyph on a push button")
+            << int(Kind::Button) << unsigned(AbortGlyph) << false << true;
+        QTest::newRow("transparent edit box") << int(Kind::Edit) << unsigned(Transparent) << false << true;
+        QTest::newRow("word-wrapped memo")
+            << int(Kind::Memo) << unsigned(WordWrap | ScrollV) << false << false;
+        QTest::newRow("scroll bars on a label") << int(Kind::Label) << unsigned(ScrollV) << false << true;
+        QTest::newRow("current panel") << int(Kind::Panel) << unsigned(Current) << false << true;
+        QTest::newRow("picture on a picture box") << int(Kind::Image) << unsigned(NoOptions) << true << false;
+        QTest::newRow("picture on a button") << int(Kind::Button) << unsigned(NoOptions) << true << true;
+    }
+    void rowsThatDoNotFitTheirKindAreRefused() {
+        QFETCH(int, kind);
+        QFETCH(unsigned, options);
+        QFETCH(bool, picture);
+        QFETCH(bool, refused);
+        const Ctl rows[] = {{.kind = static_cast<Kind>(kind),
+                             .name = "Control1",
+                             .rect = {0, 0, 40, 20},
+                             .picture = picture ? ":/Unit1/Image3.jpg" : nullptr,
+                             .options = options}};
+        const WindowLayout window = {.caption = "Проба", .bounds = {0, 0, 200, 100}};
+        bool thrown = false;
+        try {
+            TForm screen(window, rows);
+            QVERIFY(screen.find("Control1") != nullptr);
+        } catch (const LayoutError& error) {
+            thrown = true;
+            QVERIFY(QString::fromUtf8(error.what()).endsWith(QStringLiteral("Control1")));
+        }
+        QCOMPARE(thrown, refused);
     }
 
     void screenScrollsOverItsControls() { QCOMPARE(probe->client()->minimumSize(), QSize(430, 300)); }

@@ -110,142 +110,210 @@ QWidget* TForm::find(const char* name) const {
     return control;
 }
 
-void TForm::build(std::span<const Ctl> layout) {
-    struct Made {
-        QWidget* widget;
-        const Ctl* row;
-        QWidget* parent;
-    };
-    std::vector<Made> made;
-    // The font and colour each container hands to controls that set none of their own.
-    std::map<QWidget*, TFont> fontOf{{client_, windowLayout_.font}};
-    std::map<QWidget*, TColor> colourOf{{client_, windowLayout_.color}};
+namespace {
 
-    for (const Ctl& row : layout) {
-        const QString name = QString::fromUtf8(row.name);
-        if (controls_.contains(name))
-            throw LayoutError(std::string("control named twice: ") + row.name);
-        QWidget* parent = row.parent ? find(row.parent) : client_;
-        const TFont font = row.font.isSet() ? row.font : fontOf.at(parent);
-        const QString text = QString::fromUtf8(row.text);
-
-        QPalette palette = QApplication::palette();
-        setRole(palette, QPalette::Window, colourOf.at(parent));
-        setTextColour(palette, font.color);
-
-        QWidget* widget = nullptr;
-        switch (row.kind) {
-        case Kind::Label: {
-            auto* label = new TLabel(parent);
-            if (row.color != clNone)
-                setRole(palette, QPalette::Window, row.color);
-            label->setTransparent((row.options & Transparent) != 0);
-            widget = label;
-            break;
-        }
-        case Kind::Edit: {
-            auto* edit = new TEdit(parent);
-            setRole(palette, QPalette::Base, row.color != clNone ? row.color : clWindow);
-            edit->setText(text);
-            widget = edit;
-            break;
-        }
-        case Kind::Memo: {
-            auto* memo = new TMemo(parent);
-            setRole(palette, QPalette::Base, row.color != clNone ? row.color : clWindow);
-            const unsigned scroll = row.options & ScrollBoth;
-            memo->setScrollBars(scroll == ScrollBoth ? TScrollStyle::Both
-                                : scroll == ScrollV  ? TScrollStyle::Vertical
-                                : scroll == ScrollH  ? TScrollStyle::Horizontal
-                                                     : TScrollStyle::None);
-            memo->setWordWrap((row.options & WordWrap) != 0);
-            memo->setText(text);
-            widget = memo;
-            break;
-        }
-        case Kind::Button:
-        case Kind::BitBtn: {
-            TButton* button = row.kind == Kind::BitBtn ? new TBitBtn(parent) : new TButton(parent);
-            if (row.color != clNone)
-                setRole(palette, QPalette::Button, row.color);
-            button->setText(text);
-            if (row.options & AbortGlyph)
-                static_cast<TBitBtn*>(button)->setKind(TBitBtnKind::Abort);
-            widget = button;
-            break;
-        }
-        case Kind::SpeedButton: {
-            auto* button = new TSpeedButton(parent);
-            button->setText(text);
-            widget = button;
-            break;
-        }
-        case Kind::Panel: {
-            auto* panel = new TPanel(parent);
-            const TColor colour = row.color != clNone ? row.color : clBtnFace;
-            setRole(palette, QPalette::Window, colour);
-            panel->setCaption(text);
-            colourOf[panel] = colour;
-            widget = panel;
-            break;
-        }
-        case Kind::PageControl: {
-            auto* pages = new TPageControl(parent);
-            colourOf[pages] = row.color != clNone ? row.color : clBtnFace;
-            widget = pages;
-            break;
-        }
-        case Kind::TabSheet: {
-            auto* pageControl = dynamic_cast<TPageControl*>(parent);
-            if (!pageControl)
-                throw LayoutError(std::string("tab sheet outside a page control: ") + row.name);
-            auto* sheet = new TTabSheet(pageControl, text);
-            const TColor colour = row.color != clNone ? row.color : clBtnFace;
-            setRole(palette, QPalette::Window, colour);
-            sheet->setAutoFillBackground(true);
-            colourOf[sheet] = colour;
-            if (row.options & Current)
-                pageControl->setActivePage(sheet);
-            widget = sheet;
-            break;
-        }
-        case Kind::Image: {
-            auto* image = new TImage(parent);
-            if (row.picture)
-                image->setEmbedded(QString::fromUtf8(row.picture));
-            widget = image;
-            break;
-        }
-        }
-
-        widget->setObjectName(name);
-        widget->setProperty("layoutRect",
-                            QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height));
-        widget->setPalette(palette);
-        dynamic_cast<TControl*>(widget)->setLayoutFont(font.toQFont());
-        if (isContainer(row.kind))
-            fontOf[widget] = font;
-        if (row.kind != Kind::TabSheet)
-            widget->setGeometry(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
-        if (auto* label = dynamic_cast<TLabel*>(widget)) {
-            label->setText(text);
-            label->setAutoSizeWrap((row.options & WordWrap) != 0, row.rect.width);
-        }
-        if (!row.visible)
-            widget->hide();
-        if (row.tabOrder < 0 && row.kind != Kind::TabSheet && row.kind != Kind::PageControl)
-            widget->setFocusPolicy(dynamic_cast<TControl*>(widget)->isGraphic() ? Qt::NoFocus
-                                                                                : widget->focusPolicy());
-        controls_.insert(name, widget);
-        made.push_back({widget, &row, parent});
+const char* kindName(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return "label";
+    case Kind::Edit:
+        return "edit box";
+    case Kind::Memo:
+        return "memo";
+    case Kind::Button:
+        return "push button";
+    case Kind::BitBtn:
+        return "bit button";
+    case Kind::SpeedButton:
+        return "speed button";
+    case Kind::Panel:
+        return "panel";
+    case Kind::PageControl:
+        return "page control";
+    case Kind::TabSheet:
+        return "tab sheet";
+    case Kind::Image:
+        return "picture box";
     }
+    return "control";
+}
 
-    // Windowed controls above graphic ones; within each group a later row above an earlier one.
+// The options each kind understands.
+unsigned optionsOf(Kind kind) {
+    switch (kind) {
+    case Kind::Label:
+        return Transparent | WordWrap;
+    case Kind::Memo:
+        return WordWrap | ScrollBoth;
+    case Kind::BitBtn:
+        return AbortGlyph;
+    case Kind::TabSheet:
+        return Current;
+    default:
+        return NoOptions;
+    }
+}
+
+// A row whose options or picture do not fit its kind is a fault of the layout, not of the user.
+void checkRow(const Ctl& row) {
+    if ((row.options & ~optionsOf(row.kind)) != 0)
+        throw LayoutError(std::string("option that a ") + kindName(row.kind) + " does not have: " + row.name);
+    if (row.picture && row.kind != Kind::Image)
+        throw LayoutError(std::string("picture on a ") + kindName(row.kind) + ": " + row.name);
+}
+
+TScrollStyle scrollStyleOf(unsigned options) {
+    const unsigned scroll = options & ScrollBoth;
+    return scroll == ScrollBoth ? TScrollStyle::Both
+           : scroll == ScrollV  ? TScrollStyle::Vertical
+           : scroll == ScrollH  ? TScrollStyle::Horizontal
+                                : TScrollStyle::None;
+}
+
+} // namespace
+
+// One made control: its widget, its control interface, its row and its parent.
+struct TForm::Made {
+    QWidget* widget;
+    TControl* control;
+    const Ctl* row;
+    QWidget* parent;
+};
+
+void TForm::build(std::span<const Ctl> layout) {
+    std::vector<Made> made;
+    Inherited inherited{{{client_, windowLayout_.font}}, {{client_, windowLayout_.color}}};
+    for (const Ctl& row : layout)
+        made.push_back(makeControl(row, inherited));
+    stackControls(made);
+    orderTabs(made);
+    updateExtent();
+}
+
+TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
+    checkRow(row);
+    const QString name = QString::fromUtf8(row.name);
+    if (controls_.contains(name))
+        throw LayoutError(std::string("control named twice: ") + row.name);
+    QWidget* parent = row.parent ? find(row.parent) : client_;
+    const TFont font = row.font.isSet() ? row.font : inherited.font.at(parent);
+
+    QPalette palette = QApplication::palette();
+    setRole(palette, QPalette::Window, inherited.colour.at(parent));
+    setTextColour(palette, font.color);
+
+    const Made m = createControl(row, parent, palette, inherited);
+    m.widget->setObjectName(name);
+    m.widget->setProperty("layoutRect", QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height));
+    m.widget->setPalette(palette);
+    m.control->setLayoutFont(font.toQFont());
+    if (isContainer(row.kind))
+        inherited.font[m.widget] = font;
+    if (row.kind != Kind::TabSheet)
+        m.widget->setGeometry(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+    if (!row.visible)
+        m.widget->hide();
+    if (row.tabOrder < 0 && row.kind != Kind::TabSheet && row.kind != Kind::PageControl &&
+        m.control->isGraphic())
+        m.widget->setFocusPolicy(Qt::NoFocus);
+    controls_.insert(name, m.widget);
+    return m;
+}
+
+// The control of a row's kind, with its text, colours and options.
+TForm::Made TForm::createControl(const Ctl& row, QWidget* parent, QPalette& palette, Inherited& inherited) {
+    const QString text = QString::fromUtf8(row.text);
+    const auto made = [&](auto* control) { return Made{control, control, &row, parent}; };
+    switch (row.kind) {
+    case Kind::Label: {
+        auto* label = new TLabel(parent);
+        if (row.color != clNone)
+            setRole(palette, QPalette::Window, row.color);
+        label->setTransparent((row.options & Transparent) != 0);
+        label->setText(text);
+        label->setAutoSizeWrap((row.options & WordWrap) != 0, row.rect.width);
+        return made(label);
+    }
+    case Kind::Edit: {
+        auto* edit = new TEdit(parent);
+        setRole(palette, QPalette::Base, row.color != clNone ? row.color : clWindow);
+        edit->setText(text);
+        return made(edit);
+    }
+    case Kind::Memo: {
+        auto* memo = new TMemo(parent);
+        setRole(palette, QPalette::Base, row.color != clNone ? row.color : clWindow);
+        memo->setScrollBars(scrollStyleOf(row.options));
+        memo->setWordWrap((row.options & WordWrap) != 0);
+        memo->setText(text);
+        return made(memo);
+    }
+    case Kind::Button: {
+        auto* button = new TButton(parent);
+        if (row.color != clNone)
+            setRole(palette, QPalette::Button, row.color);
+        button->setText(text);
+        return made(button);
+    }
+    case Kind::BitBtn: {
+        auto* button = new TBitBtn(parent);
+        if (row.color != clNone)
+            setRole(palette, QPalette::Button, row.color);
+        button->setText(text);
+        if (row.options & AbortGlyph)
+            button->setKind(TBitBtnKind::Abort);
+        return made(button);
+    }
+    case Kind::SpeedButton: {
+        auto* button = new TSpeedButton(parent);
+        button->setText(text);
+        return made(button);
+    }
+    case Kind::Panel: {
+        auto* panel = new TPanel(parent);
+        const TColor colour = row.color != clNone ? row.color : clBtnFace;
+        setRole(palette, QPalette::Window, colour);
+        panel->setCaption(text);
+        inherited.colour[panel] = colour;
+        return made(panel);
+    }
+    case Kind::PageControl: {
+        auto* pages = new TPageControl(parent);
+        inherited.colour[pages] = row.color != clNone ? row.color : clBtnFace;
+        return made(pages);
+    }
+    case Kind::TabSheet: {
+        auto* pageControl = dynamic_cast<TPageControl*>(parent);
+        if (!pageControl)
+            throw LayoutError(std::string("tab sheet outside a page control: ") + row.name);
+        auto* sheet = new TTabSheet(pageControl, text);
+        const TColor colour = row.color != clNone ? row.color : clBtnFace;
+        setRole(palette, QPalette::Window, colour);
+        sheet->setAutoFillBackground(true);
+        inherited.colour[sheet] = colour;
+        if (row.options & Current)
+            pageControl->setActivePage(sheet);
+        return made(sheet);
+    }
+    case Kind::Image: {
+        auto* image = new TImage(parent);
+        if (row.picture)
+            image->setEmbedded(QString::fromUtf8(row.picture));
+        return made(image);
+    }
+    }
+    throw LayoutError(std::string("unknown kind of control: ") + row.name);
+}
+
+// Windowed controls above graphic ones; within each group a later row above an earlier one.
+void TForm::stackControls(const std::vector<Made>& made) {
     for (const Made& m : made)
-        if (!dynamic_cast<TControl*>(m.widget)->isGraphic() && m.row->kind != Kind::TabSheet)
+        if (!m.control->isGraphic() && m.row->kind != Kind::TabSheet)
             m.widget->raise();
+}
 
-    // Tab order: within each parent, the rows' tab order numbers.
+// Tab order: within each parent, the rows' tab order numbers.
+void TForm::orderTabs(const std::vector<Made>& made) {
     std::map<QWidget*, std::vector<const Made*>> byParent;
     for (const Made& m : made)
         if (m.row->tabOrder >= 0)
@@ -256,8 +324,6 @@ void TForm::build(std::span<const Ctl> layout) {
         for (std::size_t k = 1; k < list.size(); ++k)
             QWidget::setTabOrder(list[k - 1]->widget, list[k]->widget);
     }
-
-    updateExtent();
 }
 
 // The scroll extent: the union of the client area and the controls' rectangles.

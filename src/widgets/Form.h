@@ -6,9 +6,12 @@
 #include <QHash>
 #include <QWidget>
 
+#include <map>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
+class QPalette;
 class QScrollArea;
 
 namespace vk {
@@ -50,7 +53,17 @@ class TForm : public QWidget {
     void moveEvent(QMoveEvent* event) override;
 
   private:
+    struct Made;
+    // The font and colour each container hands to controls that set none of their own.
+    struct Inherited {
+        std::map<QWidget*, TFont> font;
+        std::map<QWidget*, TColor> colour;
+    };
     void build(std::span<const Ctl> layout);
+    Made makeControl(const Ctl& row, Inherited& inherited);
+    Made createControl(const Ctl& row, QWidget* parent, QPalette& palette, Inherited& inherited);
+    static void stackControls(const std::vector<Made>& made);
+    static void orderTabs(const std::vector<Made>& made);
     void applyFrame();
     void updateExtent();
 
