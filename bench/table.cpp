@@ -2,12 +2,12 @@
 //   bench_table [startup runs] [in-process repetitions]
 // Start-up: the program's probe and the minimal probe (beside this executable) run alternately;
 // each figure is the median over the runs. In-process figures are medians over repetitions.
-#include "widgets/ErrorReporter.h"
 #include "app/ScreenSet.h"
 #include "core/DishFormula.h"
 #include "screens/Unit5.h"
 #include "screens/Unit6.h"
 #include "screens/Unit8.h"
+#include "widgets/ErrorReporter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -126,8 +126,8 @@ void TestAssets::music() {
     QFETCH(QString, path);
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
-    QVERIFY(file.size() > 100 * 1024);
-    QVERIFY(file.size() <= 1536 * 1024);
+    QVERIFY(file.size() > qint64{100} * 1024);
+    QVERIFY(file.size() <= qint64{1536} * 1024);
     const QByteArray head = file.read(3);
     QCOMPARE(head.size(), 3);
     const bool id3 = head == "ID3";

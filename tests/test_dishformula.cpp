@@ -1,5 +1,5 @@
-#include "core/NumberText.h"
 #include "core/DishFormula.h"
+#include "core/NumberText.h"
 
 #include <QTest>
 

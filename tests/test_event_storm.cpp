@@ -1,7 +1,7 @@
-#include "widgets/ErrorReporter.h"
 #include "screens/Unit8.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "widgets/ErrorReporter.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -55,7 +55,7 @@ class EventStormTest : public QObject {
             QCOMPARE(reported, filesThere ? 0 : 10000);
             const long long grown = static_cast<long long>(after) - static_cast<long long>(before);
             qInfo("heap in use grew by %lld bytes over 10000 moves", grown);
-            QVERIFY2(grown < 1024 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
+            QVERIFY2(grown < 1024LL * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
         }
         ErrorReporter::setSink(previous);
     }

@@ -226,7 +226,10 @@ class Unit1Test : public QObject {
         QWidget* close = Form1->find(button.toUtf8().constData());
         Form1->scrollArea()->ensureWidgetVisible(close);
         QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        QTimer::singleShot(0, close, [close] { test::click(close); });
+        QTimer press;
+        press.setSingleShot(true);
+        connect(&press, &QTimer::timeout, close, [close] { test::click(close); });
+        press.start(0);
         QTimer giveUp;
         giveUp.setSingleShot(true);
         connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });

@@ -4,10 +4,8 @@
 // then, in order: "Name" or "Name:x,y" moves the pointer over a control, "Name=text" types a text
 // into an edit box, "Name!" clicks a control; then the picture is taken.
 #include "app/RegionalSettings.h"
-#include "core/DecimalSeparator.h"
-#include "widgets/ErrorReporter.h"
-#include "widgets/Fonts.h"
 #include "app/ScreenSet.h"
+#include "core/DecimalSeparator.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
@@ -17,6 +15,8 @@
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
+#include "widgets/ErrorReporter.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QScrollArea>

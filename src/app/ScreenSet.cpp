@@ -2,8 +2,6 @@
 
 #include "app/RegionalSettings.h"
 #include "core/DecimalSeparator.h"
-#include "widgets/ErrorReporter.h"
-#include "widgets/Fonts.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
@@ -13,6 +11,8 @@
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
+#include "widgets/ErrorReporter.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QIcon>

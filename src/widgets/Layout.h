@@ -24,7 +24,9 @@ struct Rect {
 };
 
 // One control of a screen's layout, as its layout table gives it.
-struct Ctl {
+// The fields keep the order of the layout tables' columns, which the rows' designated initialisers
+// follow; the padding this costs is a few bytes on a few hundred rows.
+struct Ctl { // NOLINT(clang-analyzer-optin.performance.Padding)
     Kind kind;
     const char* name;
     const char* parent = nullptr; // nullptr: the screen's client area

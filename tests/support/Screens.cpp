@@ -2,9 +2,9 @@
 
 #include "support/TestEnv.h"
 
+#include "app/ScreenSet.h"
 #include "core/DecimalSeparator.h"
 #include "widgets/Fonts.h"
-#include "app/ScreenSet.h"
 
 #include <QApplication>
 #include <QTest>
