@@ -1,3 +1,4 @@
+// The main screen: the music and the ways to the menu, the halls, the author and out; its tests.
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit7.h"

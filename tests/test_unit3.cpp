@@ -1,3 +1,4 @@
+// The second courses screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit3.h"
 #include "screens/Unit9.h"
 #include "support/Screens.h"

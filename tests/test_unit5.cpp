@@ -1,3 +1,4 @@
+// The desserts screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit5.h"
 #include "screens/Unit9.h"
 #include "support/Screens.h"

@@ -1,3 +1,4 @@
+// The bill screen: the budgets summed per category, their total, the chosen hall; its tests.
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"

@@ -1,3 +1,4 @@
+// The author screen: who made the program and who supervised the work; its tests.
 #include "screens/Unit1.h"
 #include "screens/Unit7.h"
 #include "support/Screens.h"

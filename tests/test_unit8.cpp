@@ -1,3 +1,4 @@
+// The hall selection screen: six halls to preview and to choose from; its tests.
 #include "screens/Unit1.h"
 #include "screens/Unit6.h"
 #include "screens/Unit8.h"

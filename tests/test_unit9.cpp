@@ -1,3 +1,4 @@
+// The menu screen: sixteen dishes under four categories, and the way to the bill; its tests.
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"

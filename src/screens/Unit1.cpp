@@ -1,3 +1,4 @@
+// The main screen: the music and the ways to the menu, the halls, the author and out; layout and handlers.
 #include "screens/Unit1.h"
 
 #include "screens/Unit7.h"

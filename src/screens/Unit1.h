@@ -1,3 +1,4 @@
+// The main screen: the music and the ways to the menu, the halls, the author and out.
 #pragma once
 
 #include "media/MediaPlayer.h"

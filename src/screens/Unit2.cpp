@@ -1,3 +1,4 @@
+// The first courses screen: four dish pages, each a cost calculator; layout and handlers.
 #include "screens/Unit2.h"
 
 #include "screens/Unit9.h"

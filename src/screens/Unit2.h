@@ -1,3 +1,4 @@
+// The first courses screen: four dish pages, each a cost calculator.
 #pragma once
 
 #include "dishpage/DishPage.h"

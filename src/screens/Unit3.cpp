@@ -1,3 +1,4 @@
+// The second courses screen: four dish pages, each a cost calculator; layout and handlers.
 #include "screens/Unit3.h"
 
 #include "screens/Unit9.h"

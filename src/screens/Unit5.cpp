@@ -1,3 +1,4 @@
+// The desserts screen: four dish pages, each a cost calculator; layout and handlers.
 #include "screens/Unit5.h"
 
 #include "screens/Unit9.h"

@@ -1,3 +1,4 @@
+// The bill screen: the budgets summed per category, their total, the chosen hall; layout and handlers.
 #include "screens/Unit6.h"
 
 #include "core/DecimalSeparator.h"

@@ -1,3 +1,4 @@
+// The bill screen: the budgets summed per category, their total, the chosen hall.
 #pragma once
 
 #include "widgets/Form.h"

@@ -1,3 +1,4 @@
+// The author screen: who made the program and who supervised the work; layout and handlers.
 #include "screens/Unit7.h"
 
 #include "screens/Unit1.h"

@@ -1,3 +1,4 @@
+// The author screen: who made the program and who supervised the work.
 #pragma once
 
 #include "widgets/Form.h"

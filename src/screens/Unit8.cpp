@@ -1,3 +1,4 @@
+// The hall selection screen: six halls to preview and to choose from; layout and handlers.
 #include "screens/Unit8.h"
 
 #include "screens/Unit1.h"

@@ -1,3 +1,4 @@
+// The hall selection screen: six halls to preview and to choose from.
 #pragma once
 
 #include "widgets/Form.h"

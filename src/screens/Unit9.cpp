@@ -1,3 +1,4 @@
+// The menu screen: sixteen dishes under four categories, and the way to the bill; layout and handlers.
 #include "screens/Unit9.h"
 
 #include "screens/Unit1.h"

@@ -1,3 +1,4 @@
+// The menu screen: sixteen dishes under four categories, and the way to the bill.
 #pragma once
 
 #include "widgets/Form.h"
