@@ -170,8 +170,8 @@ void TestAssets::fontSubstitutes() {
         QVERIFY(!QFont::substitutes(named).contains(substitute));
         return;
     }
-    if (!QFontDatabase::hasFamily(substitute))
-        QSKIP("the substitute family is not installed here (tools/deb-packages.txt lists its package)");
+    // The project's scripts install the substitutes (tools/deb-packages.txt): a missing one is a fault.
+    QVERIFY2(QFontDatabase::hasFamily(substitute), qPrintable(substitute + " is not installed"));
     QCOMPARE(resolved, substitute);
     // It also covers the Cyrillic the captions are written in.
     QVERIFY(QFontDatabase::writingSystems(substitute).contains(QFontDatabase::Cyrillic));

@@ -123,6 +123,8 @@ class DishFormulaTest : public QObject {
         QTest::addColumn<QStringList>("texts"); // a, b, c, n
         QTest::newRow("product beyond double") << QStringList{"1e400", "0", "0", "1"};
         QTest::newRow("portions beyond double") << QStringList{"0", "0", "1", "1e400"};
+        // With every price 0 the product would be 0, were the portions kept in extended precision.
+        QTest::newRow("portions beyond double, prices zero") << QStringList{"0", "0", "0", "1e400"};
         QTest::newRow("result beyond double") << QStringList{"1e300", "0", "0", "1e300"};
     }
     void overflowingResultIsAnErrorNotInf() {
@@ -132,8 +134,8 @@ class DishFormulaTest : public QObject {
                             {"c", texts[2].toStdString()},
                             {"n", texts[3].toStdString()}};
         try {
-            run(Fixture, fields, ',');
-            QFAIL("no error");
+            const std::string budget = run(Fixture, fields, ',');
+            QFAIL(qPrintable("no error, the budget reads " + QString::fromStdString(budget)));
         } catch (const OverflowError& error) {
             QCOMPARE(QByteArray(error.what()), QByteArray("Floating point overflow"));
         }

@@ -4,6 +4,7 @@
 #include "widgets/ErrorReporter.h"
 
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <malloc.h>
@@ -11,7 +12,8 @@
 using namespace vk;
 
 // Ten thousand pointer moves over a hall thumbnail, with the hall files there and without them:
-// the heap in use afterwards is what it was before, within a mebibyte.
+// the heap in use afterwards is what it was before, within a mebibyte. The heap is measured in
+// the plain build only; under AddressSanitizer the moves run for its access checks alone.
 class EventStormTest : public QObject {
     Q_OBJECT
 
@@ -37,27 +39,33 @@ class EventStormTest : public QObject {
     }
     void storm() {
         QFETCH(bool, filesThere);
-        test::DataDir dir;
-        if (!filesThere)
-            dir.remove("img");
+        test::ScreenFixture fx([&](const test::DataDir& dir) {
+            if (!filesThere)
+                dir.remove("img");
+        });
+        QVERIFY(test::showAndWait(Form8));
+        // Counted, not recorded: a recorder's list would grow the heap by itself.
         int reported = 0;
         const ErrorReporter::Sink previous =
             ErrorReporter::setSink([&](ErrorReporter::Kind, const QString&) { ++reported; });
-        {
-            test::Screens screens;
-            QVERIFY(test::showAndWait(Form8));
-            QWidget* thumbnail = Form8->ctl<TImage>("Image12");
-            moves(thumbnail, 200); // warm-up: caches, fonts, the first decode
-            const std::size_t before = heapInUse();
-            reported = 0;
-            moves(thumbnail, 10000);
-            const std::size_t after = heapInUse();
-            QCOMPARE(reported, filesThere ? 0 : 10000);
-            const long long grown = static_cast<long long>(after) - static_cast<long long>(before);
-            qInfo("heap in use grew by %lld bytes over 10000 moves", grown);
-            QVERIFY2(grown < 1024LL * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
-        }
-        ErrorReporter::setSink(previous);
+        const auto restore = qScopeGuard([&] { ErrorReporter::setSink(previous); });
+        QWidget* thumbnail = Form8->ctl<TImage>("Image12");
+        moves(thumbnail, 200); // warm-up: caches, fonts, the first decode
+        const std::size_t before = heapInUse();
+        reported = 0;
+        moves(thumbnail, 10000);
+        const std::size_t after = heapInUse();
+        QCOMPARE(reported, filesThere ? 0 : 10000);
+#ifdef VK_SANITIZED
+        // AddressSanitizer keeps its own heap, which mallinfo2() does not see: it would report no
+        // growth whatever happens. The plain build checks the heap; this one the accesses.
+        Q_UNUSED(before);
+        Q_UNUSED(after);
+#else
+        const long long grown = static_cast<long long>(after) - static_cast<long long>(before);
+        qInfo("heap in use grew by %lld bytes over 10000 moves", grown);
+        QVERIFY2(grown < 1024LL * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(grown)));
+#endif
     }
 };
 

@@ -12,21 +12,16 @@ using namespace vk;
 class HostileFieldsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Screens> screens;
+    std::optional<test::ScreenFixture> fx;
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         setDecimalSeparator(',');
         QVERIFY(test::showAndWait(Form2));
         Form2->PageControl1->setCurrentIndex(0);
     }
-    void cleanup() {
-        screens.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void priceFieldTexts_data() {
         QTest::addColumn<QString>("price");

@@ -90,13 +90,10 @@ class HostileFilesTest : public QObject {
         QFETCH(Opener, opener);
         QFETCH(Damage, damage);
         QFETCH(QString, message);
-        test::DataDir dir;
-        spoil(dir, file, damage);
+        test::ScreenFixture fx([&](const test::DataDir& dir) { spoil(dir, file, damage); });
+        const test::Recorder& recorder = fx.recorder();
         const QString expected =
-            message.isEmpty() ? QString() : message.arg(QDir(dir.path()).absoluteFilePath(file));
-
-        test::Recorder recorder;
-        test::Screens screens;
+            message.isEmpty() ? QString() : message.arg(QDir(fx.data().path()).absoluteFilePath(file));
         QVERIFY(test::showAndWait(Form1));
         const bool startUpMusicFailed = opener == Opener::StartUp && file == "1.mp3" && !message.isEmpty();
         QCOMPARE(Form1->MediaPlayer1.mode(),

@@ -222,9 +222,8 @@ class MediaTest : public QObject {
     }
 
     void realMp3Plays() {
-        if (!QFile::exists(QStringLiteral(VK_DATA_DIR "/1.mp3")))
-            QSKIP("data/1.mp3 is not there yet");
         test::DataDir withData;
+        QVERIFY(QFile::exists(withData.file("1.mp3")));
         openAndPlay("1.mp3");
         QCOMPARE(player->openFile(), withData.file("1.mp3"));
         QTRY_VERIFY(player->position() > 0.3);

@@ -3,9 +3,7 @@
 #include "screens/Unit7.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
-#include "support/Tones.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <SDL2/SDL.h>
@@ -34,37 +32,28 @@ TSpeedButton* buttonFor(const QString& caption) {
 class MusicSequencesTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Recorder> recorder;
-    std::unique_ptr<test::Screens> screens;
+    std::optional<test::ScreenFixture> fx;
     TMediaPlayer* player = nullptr;
 
     // A working directory with the music files less the missing ones, then the program's screens.
-    // Tones stand in for music files the data directory does not have yet.
     void start(const QStringList& missing) {
-        data = std::make_unique<test::DataDir>();
-        for (const QString name : {"1.mp3", "2.mp3", "3.mp3"})
-            if (!QFile::exists(data->file(name)))
-                data->write(name, test::wavTone(5000));
-        for (const QString& name : missing)
-            data->remove(name);
-        recorder = std::make_unique<test::Recorder>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace([&](const test::DataDir& data) {
+            for (const QString& name : missing)
+                data.remove(name);
+        });
         player = &Form1->MediaPlayer1;
     }
 
     void press(const QString& caption) { test::click(buttonFor(caption)); }
 
     QString cannotOpen(const QString& file) const {
-        return "Cannot open media file \"" + data->file(file) + "\". No such file or directory.";
+        return "Cannot open media file \"" + fx->data().file(file) + "\". No such file or directory.";
     }
 
   private slots:
     void cleanup() {
-        screens.reset();
-        recorder.reset();
-        data.reset();
         player = nullptr;
+        fx.reset();
     }
 
     void sequences_data() {
@@ -112,9 +101,9 @@ class MusicSequencesTest : public QObject {
         QStringList expected;
         for (const QString& file : failed)
             expected << cannotOpen(file);
-        QCOMPARE(recorder->errors(), expected);
+        QCOMPARE(fx->recorder().errors(), expected);
         QCOMPARE(player->mode(), mode);
-        QCOMPARE(player->openFile(), open.isEmpty() ? QString() : data->file(open));
+        QCOMPARE(player->openFile(), open.isEmpty() ? QString() : fx->data().file(open));
         QCOMPARE(Mix_PlayingMusic() != 0 && !Mix_PausedMusic(), mode == Mode::Playing);
     }
 
@@ -128,7 +117,8 @@ class MusicSequencesTest : public QObject {
         QFETCH(QStringList, missing);
         QFETCH(bool, gifLoaded);
         start(missing);
-        QCOMPARE(Form1->Image4->source(), gifLoaded ? data->file("1.gif") : QString(":/Unit1/Image4.gif"));
+        QCOMPARE(Form1->Image4->source(),
+                 gifLoaded ? fx->data().file("1.gif") : QString(":/Unit1/Image4.gif"));
     }
 
     void trackButtonsStartFromTheBeginning_data() {
@@ -158,8 +148,8 @@ class MusicSequencesTest : public QObject {
         QVERIFY(Form1->isVisible());
         QCOMPARE(player->mode(), Mode::Playing);
 
-        screens.reset();
         player = nullptr;
+        fx->destroyScreens();
         QCOMPARE(SDL_WasInit(0), Uint32(0)); // halted, freed and closed with the main screen
     }
 };

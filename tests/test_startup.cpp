@@ -8,9 +8,10 @@
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
-#include "support/TestEnv.h"
+#include "support/Screens.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 using namespace vk;
@@ -18,18 +19,17 @@ using namespace vk;
 class StartupTest : public QObject {
     Q_OBJECT
 
-    // The main screen's creation reports the data files missing from this working directory.
-    test::Recorder recorder;
+    // A working directory without data files: the main screen's creation reports them missing.
+    std::optional<test::ScreenFixture> fx;
 
     QList<TForm*> screens() const { return {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9}; }
 
   private slots:
     void init() {
-        createScreens();
-        Form1->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        fx.emplace(test::DataDir::Empty);
+        QVERIFY(test::showAndWait(Form1));
     }
-    void cleanup() { destroyScreens(); }
+    void cleanup() { fx.reset(); }
 
     void nineScreensWithOnlyTheMainOneShown() {
         const QStringList captions{
@@ -70,19 +70,24 @@ class StartupTest : public QObject {
         }
     }
 
+    // A hidden screen is the same object when shown again, with what the user typed still in it.
     void hidingKeepsAScreenForLater() {
-        Form9->Show();
-        QVERIFY(Form9->isVisible());
-        Form9->Hide();
-        QVERIFY(!Form9->isVisible());
-        QVERIFY(Form9 != nullptr);
+        const QPointer<TForm> shown = Form2;
+        QVERIFY(test::showAndWait(Form2));
+        Form2->Edit1->setText("12,5");
+        Form2->Hide();
+        QVERIFY(!Form2->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shown); // not deleted, now or later
+        QVERIFY(test::showAndWait(Form2));
+        QCOMPARE(static_cast<TForm*>(Form2), shown.data());
+        QCOMPARE(Form2->Edit1->Text(), QStringLiteral("12,5"));
     }
 
     void destroyingClearsTheHandles() {
-        destroyScreens();
+        fx->destroyScreens();
         for (TForm* screen : screens())
             QVERIFY(screen == nullptr);
-        createScreens(); // for cleanup
     }
 };
 

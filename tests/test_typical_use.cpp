@@ -38,9 +38,9 @@ class TypicalUseTest : public QObject {
   private slots:
     void fromTheMainScreenToTheChosenHallOnTheBill() {
         setDecimalSeparator(',');
-        test::DataDir data;
-        test::Recorder recorder;
-        test::Screens screens;
+        test::ScreenFixture fx;
+        const test::DataDir& data = fx.data();
+        const test::Recorder& recorder = fx.recorder();
         QVERIFY(test::showAndWait(Form1));
         QCOMPARE(shownScreens(), QStringList{"Главная"});
 

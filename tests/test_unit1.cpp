@@ -23,18 +23,6 @@ QString missingFileError(const char* name) {
         .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name)));
 }
 
-// Whether the music player really opens files (it reports a file that is not there).
-bool playerOpensFiles() {
-    TMediaPlayer probe;
-    probe.FileName = "no-such-track.mp3";
-    try {
-        probe.Open();
-    } catch (const MediaError&) {
-        return true;
-    }
-    return false;
-}
-
 TForm* screenNamed(const QString& name) {
     const QHash<QString, TForm*> screens{{"Form7", Form7}, {"Form8", Form8}, {"Form9", Form9}};
     return screens.value(name);
@@ -45,33 +33,24 @@ TForm* screenNamed(const QString& name) {
 class Unit1Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Recorder> recorder; // installed before the screens: creation reports too
-    std::unique_ptr<test::Screens> screens;
+    std::optional<test::ScreenFixture> fx;
+
+    QStringList errors() const { return fx->recorder().errors(); }
 
     // Creates the screens anew in a working directory that lacks the given data files.
     void startWithout(const QStringList& missing) {
-        screens.reset();
-        for (const QString& file : missing)
-            data->remove(file);
-        recorder->clear();
-        screens = std::make_unique<test::Screens>();
+        fx->restart([&](const test::DataDir& data) {
+            for (const QString& file : missing)
+                data.remove(file);
+        });
     }
 
   private slots:
-    void init() {
-        data = std::make_unique<test::DataDir>();
-        recorder = std::make_unique<test::Recorder>();
-        screens = std::make_unique<test::Screens>();
-    }
-    void cleanup() {
-        screens.reset();
-        recorder.reset();
-        data.reset();
-    }
+    void init() { fx.emplace(); }
+    void cleanup() { fx.reset(); }
 
     void creationStartsMusicThenLoadsTheAnimatedPicture() {
-        QCOMPARE(recorder->errors(), QStringList());
+        QCOMPARE(errors(), QStringList());
         QCOMPARE(Form1->MediaPlayer1.FileName, QStringLiteral("1.mp3"));
         QCOMPARE(Form1->Image4->source(), QDir::current().absoluteFilePath("1.gif"));
         QVERIFY(Form1->Image4->isAnimated());
@@ -79,17 +58,15 @@ class Unit1Test : public QObject {
 
     void missingPictureKeepsTheEmbeddedOne() {
         startWithout({"1.gif"});
-        QCOMPARE(recorder->errors(), QStringList{missingFileError("1.gif")});
+        QCOMPARE(errors(), QStringList{missingFileError("1.gif")});
         QCOMPARE(Form1->Image4->source(), QStringLiteral(":/Unit1/Image4.gif"));
         QVERIFY(Form1->Image4->hasPicture());
     }
 
     void missingMusicSkipsThePicture() {
-        if (!playerOpensFiles())
-            QSKIP("the music player opens no files yet");
         startWithout({"1.mp3"});
-        QCOMPARE(recorder->errors().size(), 1);
-        QVERIFY(!recorder->errors().constFirst().contains("1.gif"));
+        QCOMPARE(errors().size(), 1);
+        QVERIFY(!errors().constFirst().contains("1.gif"));
         QCOMPARE(Form1->Image4->source(), QStringLiteral(":/Unit1/Image4.gif"));
     }
 
@@ -148,7 +125,7 @@ class Unit1Test : public QObject {
         test::click(Form1->SpeedButton2); // some other track first
         test::click(Form1->find(button.toUtf8().constData()));
         QCOMPARE(Form1->MediaPlayer1.FileName, track);
-        QCOMPARE(recorder->errors(), QStringList());
+        QCOMPARE(errors(), QStringList());
     }
 
     // A track that cannot be opened stops its sequence there; the other buttons still work.
@@ -170,16 +147,14 @@ class Unit1Test : public QObject {
         QFETCH(QString, missing);
         QFETCH(QString, button);
         QFETCH(QString, stoppedAt);
-        if (!playerOpensFiles())
-            QSKIP("the music player opens no files yet");
         QVERIFY(test::showAndWait(Form1));
-        data->remove(missing);
+        fx->data().remove(missing);
         test::click(Form1->find(button.toUtf8().constData()));
-        QCOMPARE(recorder->errors().size(), 1);
+        QCOMPARE(errors().size(), 1);
         QCOMPARE(Form1->MediaPlayer1.FileName, stoppedAt);
         QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::NotOpen);
         test::click(Form1->SpeedButton3);
-        QCOMPARE(recorder->errors().size(), 1);
+        QCOMPARE(errors().size(), 1);
         QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::Playing);
     }
 

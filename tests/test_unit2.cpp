@@ -1,6 +1,7 @@
 // The first courses screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit2.h"
 #include "screens/Unit9.h"
+#include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -14,50 +15,42 @@ namespace {
 
 // Each page's price fields top to bottom, then its portions field; its calculate button; its budget;
 // its hint label, preparation text and button; a point of bare page background.
-struct Page {
-    QStringList fields;
-    const char* calculate;
-    const char* budget;
-    const char* hint;
-    const char* memo;
-    const char* preparation;
-    QPoint bare;
-};
+using Page = test::DishPage;
 
 const Page Pages[] = {
-    {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"},
-     "BitBtn1",
-     "Edit7",
-     "Label74",
-     "Memo2",
-     "Button7",
-     {300, 500}},
-    {{"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"},
-     "BitBtn2",
-     "Edit15",
-     "Label75",
-     "Memo1",
-     "Button6",
-     {100, 520}},
-    {{"Edit16", "Edit17", "Edit18", "Edit19", "Edit20"},
-     "BitBtn3",
-     "Edit21",
-     "Label76",
-     "Memo3",
-     "Button5",
-     {100, 450}},
-    {{"Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31",
-      "Edit32"},
-     "BitBtn4",
-     "Edit33",
-     "Label77",
-     "Memo4",
-     "Button8",
-     {100, 520}},
+    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"},
+     .calculate = "BitBtn1",
+     .budget = "Edit7",
+     .hint = "Label74",
+     .memo = "Memo2",
+     .preparation = "Button7",
+     .bare = {300, 500}},
+    {.fields = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"},
+     .calculate = "BitBtn2",
+     .budget = "Edit15",
+     .hint = "Label75",
+     .memo = "Memo1",
+     .preparation = "Button6",
+     .bare = {100, 520}},
+    {.fields = {"Edit16", "Edit17", "Edit18", "Edit19", "Edit20"},
+     .calculate = "BitBtn3",
+     .budget = "Edit21",
+     .hint = "Label76",
+     .memo = "Memo3",
+     .preparation = "Button5",
+     .bare = {100, 450}},
+    {.fields = {"Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
+                "Edit31", "Edit32"},
+     .calculate = "BitBtn4",
+     .budget = "Edit33",
+     .hint = "Label77",
+     .memo = "Memo4",
+     .preparation = "Button8",
+     .bare = {100, 520}},
 };
 
 TTabSheet* sheet(int page) {
-    return Form2->ctl<TTabSheet>(QByteArray("TabSheet" + QByteArray::number(page)).constData());
+    return test::sheetOf(Form2, page);
 }
 
 template <class T> T* on(const char* name) {
@@ -69,27 +62,18 @@ template <class T> T* on(const char* name) {
 class Unit2Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Recorder> startup; // whatever the other screens report while created
-    std::unique_ptr<test::Screens> screens;
+    std::optional<test::ScreenFixture> fx;
 
     void calculateOn(int page, const QStringList& texts) {
-        const Page& p = Pages[page - 1];
-        test::calculateOn(Form2, page, {p.fields, p.calculate, p.budget}, texts);
+        test::calculateOn(Form2, page, Pages[page - 1], texts);
     }
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        startup = std::make_unique<test::Recorder>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         QVERIFY(test::showAndWait(Form2));
     }
-    void cleanup() {
-        screens.reset();
-        startup.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void formulas_data() {
         QTest::addColumn<int>("page");
@@ -125,8 +109,7 @@ class Unit2Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        const Page& p = Pages[page - 1];
-        test::checkBudgetOnBothSeparators(Form2, page, {p.fields, p.calculate, p.budget}, texts, budget);
+        test::checkBudgetOnBothSeparators(Form2, page, Pages[page - 1], texts, budget);
     }
 
     void uppermostBadFieldIsNamedAndBudgetKept_data() {

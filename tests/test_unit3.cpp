@@ -1,6 +1,7 @@
 // The second courses screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit3.h"
 #include "screens/Unit9.h"
+#include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -13,27 +14,33 @@ using namespace vk;
 
 namespace {
 
-// Each page's price fields top to bottom, then its portions field; its calculate button; its budget.
+// Each page's price fields top to bottom, then its portions field; its calculate button; its budget;
+// a point of its bare background, clear of its controls.
 using Page = test::DishPage;
 
 const Page Pages[] = {
-    {{"Edit1", "Edit2", "Edit3", "Edit4"}, "BitBtn1", "Edit5"},
-    {{"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"}, "BitBtn2", "Edit13"},
-    {{"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"}, "BitBtn3", "Edit20"},
-    {{"Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
-      "Edit31"},
-     "BitBtn4",
-     "Edit32"},
+    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4"},
+     .calculate = "BitBtn1",
+     .budget = "Edit5",
+     .bare = {300, 480}},
+    {.fields = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"},
+     .calculate = "BitBtn2",
+     .budget = "Edit13",
+     .bare = {100, 480}},
+    {.fields = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"},
+     .calculate = "BitBtn3",
+     .budget = "Edit20",
+     .bare = {250, 465}},
+    {.fields = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29",
+                "Edit30", "Edit31"},
+     .calculate = "BitBtn4",
+     .budget = "Edit32",
+     .bare = {100, 480}},
 };
-
-// A point of each page's bare background, clear of its controls.
-const QPoint Bare[] = {{300, 480}, {100, 480}, {250, 465}, {100, 480}};
 
 // Every price field of a page at `price`, then the portions.
 QStringList allPrices(int page, const QString& price, const QString& portions) {
-    QStringList texts(Pages[page - 1].fields.size() - 1, price);
-    texts << portions;
-    return texts;
+    return test::allPrices(Pages[page - 1], price, portions);
 }
 
 } // namespace
@@ -41,28 +48,20 @@ QStringList allPrices(int page, const QString& price, const QString& portions) {
 class Unit3Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::Screens> screens;
-    std::unique_ptr<test::DataDir> data;
+    std::optional<test::ScreenFixture> fx;
 
-    static TTabSheet* sheet(int page) {
-        return Form3->ctl<TTabSheet>(QByteArray("TabSheet").append(QByteArray::number(page)).constData());
-    }
+    static TTabSheet* sheet(int page) { return test::sheetOf(Form3, page); }
     static void openPage(int page) { Form3->PageControl1->setActivePage(sheet(page)); }
     void calculateOn(int page, const QStringList& texts) {
-        const Page& p = Pages[page - 1];
-        test::calculateOn(Form3, page, p, texts);
+        test::calculateOn(Form3, page, Pages[page - 1], texts);
     }
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         QVERIFY(test::showAndWait(Form3));
     }
-    void cleanup() {
-        screens.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void formulas_data() {
         QTest::addColumn<int>("page");
@@ -92,8 +91,7 @@ class Unit3Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        const Page& p = Pages[page - 1];
-        test::checkBudgetOnBothSeparators(Form3, page, p, texts, budget);
+        test::checkBudgetOnBothSeparators(Form3, page, Pages[page - 1], texts, budget);
     }
 
     void badFieldNamedAndBudgetKept_data() {
@@ -151,7 +149,7 @@ class Unit3Test : public QObject {
             test::pointTo(over);
             QVERIFY2(Form3->Label84->isVisible(), qPrintable(over->objectName()));
         }
-        test::pointTo(Form3->TabSheet1, Bare[0]);
+        test::pointTo(Form3->TabSheet1, Pages[0].bare);
         QVERIFY(Form3->Label84->isHidden());
     }
 
@@ -185,12 +183,12 @@ class Unit3Test : public QObject {
         // It stays across another page's background moves and across hiding the screen.
         const int elsewhere = page % 4 + 1;
         openPage(elsewhere);
-        test::pointTo(sheet(elsewhere), Bare[elsewhere - 1]);
+        test::pointTo(sheet(elsewhere), Pages[elsewhere - 1].bare);
         Form3->Hide();
         QVERIFY(test::showAndWait(Form3));
         openPage(page);
         QVERIFY(label->isVisible());
-        test::pointTo(sheet(page), Bare[page - 1]);
+        test::pointTo(sheet(page), Pages[page - 1].bare);
         QVERIFY(label->isHidden());
     }
 
@@ -222,7 +220,7 @@ class Unit3Test : public QObject {
         if (shownAtStart) // the button lies inside the text's rectangle and above it
             QCOMPARE(test::topmostAt(sheet(page), prepare->geometry().center()), button);
 
-        test::pointTo(sheet(page), Bare[page - 1]);
+        test::pointTo(sheet(page), Pages[page - 1].bare);
         QVERIFY(text->isHidden());
         QVERIFY(prepare->isVisible());
         test::click(prepare);

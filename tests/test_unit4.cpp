@@ -1,6 +1,7 @@
 // The salads screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit4.h"
 #include "screens/Unit9.h"
+#include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -14,30 +15,35 @@ using namespace vk;
 
 namespace {
 
-// Each page's price fields top to bottom, then its portions field; its calculate button; its budget.
+// Each page's price fields top to bottom, then its portions field; its calculate button; its budget;
+// its hint label, shown over the first price field; its preparation text and button.
 using Page = test::DishPage;
 
 const Page Pages[] = {
-    {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}, "BitBtn1", "Edit7"},
-    {{"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"}, "BitBtn2", "Edit20"},
-    {{"Edit8", "Edit9", "Edit10", "Edit11", "Edit12"}, "BitBtn3", "Edit13"},
-    {{"Edit21", "Edit22", "Edit23", "Edit24", "Edit25"}, "BitBtn4", "Edit26"},
-};
-
-// Each page's tab sheet, preparation text and button, hint label and the price field that shows it.
-struct Hint {
-    const char* sheet;
-    const char* memo;
-    const char* button;
-    const char* hint;
-    const char* field;
-};
-
-const Hint Hints[] = {
-    {"TabSheet1", "Memo1", "Button8", "Label16", "Edit1"},
-    {"TabSheet2", "Memo2", "Button7", "Label61", "Edit14"},
-    {"TabSheet3", "Memo3", "Button6", "Label62", "Edit8"},
-    {"TabSheet4", "Memo4", "Button4", "Label63", "Edit21"},
+    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"},
+     .calculate = "BitBtn1",
+     .budget = "Edit7",
+     .hint = "Label16",
+     .memo = "Memo1",
+     .preparation = "Button8"},
+    {.fields = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"},
+     .calculate = "BitBtn2",
+     .budget = "Edit20",
+     .hint = "Label61",
+     .memo = "Memo2",
+     .preparation = "Button7"},
+    {.fields = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12"},
+     .calculate = "BitBtn3",
+     .budget = "Edit13",
+     .hint = "Label62",
+     .memo = "Memo3",
+     .preparation = "Button6"},
+    {.fields = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25"},
+     .calculate = "BitBtn4",
+     .budget = "Edit26",
+     .hint = "Label63",
+     .memo = "Memo4",
+     .preparation = "Button4"},
 };
 
 // A point of a page's bare background, below the ingredient lines and left of the fields.
@@ -48,12 +54,10 @@ const QPoint BarePoint(560, 500);
 class Unit4Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::Screens> screens;
-    std::unique_ptr<test::DataDir> data;
+    std::optional<test::ScreenFixture> fx;
 
     void calculateOn(int page, const QStringList& texts) {
-        const Page& p = Pages[page - 1];
-        test::calculateOn(Form4, page, p, texts);
+        test::calculateOn(Form4, page, Pages[page - 1], texts);
     }
     // Scrolls the window so that the right part of the page control, with the hint labels, shows.
     void scrollRight() {
@@ -64,14 +68,10 @@ class Unit4Test : public QObject {
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         QVERIFY(test::showAndWait(Form4));
     }
-    void cleanup() {
-        screens.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void startsOnTheLastPageWithEveryFieldAtZero() {
         QCOMPARE(Form4->PageControl1->ActivePage(), Form4->TabSheet4);
@@ -122,8 +122,7 @@ class Unit4Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        const Page& p = Pages[page - 1];
-        test::checkBudgetOnBothSeparators(Form4, page, p, texts, budget);
+        test::checkBudgetOnBothSeparators(Form4, page, Pages[page - 1], texts, budget);
     }
 
     void badPriceIsNamedBeforeBadPortions() {
@@ -144,20 +143,20 @@ class Unit4Test : public QObject {
     }
     void hintShowsOverItsPriceFieldUntilBarePage() {
         QFETCH(int, page);
-        const Hint& h = Hints[page - 1];
-        auto* hint = Form4->ctl<TLabel>(h.hint);
-        auto* sheet = Form4->ctl<TTabSheet>(h.sheet);
+        const Page& p = Pages[page - 1];
+        auto* hint = Form4->ctl<TLabel>(p.hint);
+        auto* sheet = test::sheetOf(Form4, page);
         Form4->PageControl1->setActivePage(sheet);
         QVERIFY(hint->isHidden());
-        test::pointTo(Form4->ctl<TEdit>(h.field));
+        test::pointTo(Form4->ctl<TEdit>(p.fields[0].toUtf8().constData()));
         QVERIFY(!hint->isHidden());
         // The hint stays while the pointer passes over other controls of the page.
-        for (const char* other : {Pages[page - 1].calculate, Pages[page - 1].budget})
+        for (const char* other : {p.calculate, p.budget})
             test::pointTo(Form4->find(other));
         QVERIFY(!hint->isHidden());
         scrollRight();
         QVERIFY(hint->isVisible());
-        QCOMPARE(test::topmostAt(sheet, hint->geometry().center()), QString(h.hint));
+        QCOMPARE(test::topmostAt(sheet, hint->geometry().center()), QString(p.hint));
         test::pointTo(sheet, BarePoint);
         QVERIFY(hint->isHidden());
     }
@@ -183,10 +182,10 @@ class Unit4Test : public QObject {
     void preparationTextAndButtonSwap() {
         QFETCH(int, page);
         QFETCH(int, lines);
-        const Hint& h = Hints[page - 1];
-        auto* memo = Form4->ctl<TMemo>(h.memo);
-        auto* button = Form4->ctl<TButton>(h.button);
-        auto* sheet = Form4->ctl<TTabSheet>(h.sheet);
+        const Page& p = Pages[page - 1];
+        auto* memo = Form4->ctl<TMemo>(p.memo);
+        auto* button = Form4->ctl<TButton>(p.preparation);
+        auto* sheet = test::sheetOf(Form4, page);
         Form4->PageControl1->setActivePage(sheet);
         QCOMPARE(memo->lineCount(), lines);
         QVERIFY(memo->Text().endsWith('\n'));

@@ -1,6 +1,7 @@
 // The desserts screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit5.h"
 #include "screens/Unit9.h"
+#include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -18,25 +19,25 @@ namespace {
 using Page = test::DishPage;
 
 const Page Pages[] = {
-    {{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11",
-      "Edit12", "Edit13"},
-     "BitBtn1",
-     "Edit14"},
-    {{"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"},
-     "BitBtn2",
-     "Edit24"},
-    {{"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34"},
-     "BitBtn3",
-     "Edit35"},
-    {{"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"}, "BitBtn4", "Edit43"},
+    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
+                "Edit11", "Edit12", "Edit13"},
+     .calculate = "BitBtn1",
+     .budget = "Edit14"},
+    {.fields = {"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"},
+     .calculate = "BitBtn2",
+     .budget = "Edit24"},
+    {.fields = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33",
+                "Edit34"},
+     .calculate = "BitBtn3",
+     .budget = "Edit35"},
+    {.fields = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"},
+     .calculate = "BitBtn4",
+     .budget = "Edit43"},
 };
 
 // The texts for a page's fields: every price field at `price`, then the portions.
 QStringList prices(int page, const QString& price, const QString& portions) {
-    QStringList texts;
-    for (qsizetype k = 0; k + 1 < Pages[page - 1].fields.size(); ++k)
-        texts << price;
-    return texts << portions;
+    return test::allPrices(Pages[page - 1], price, portions);
 }
 
 // The same with some fields set apart, by name.
@@ -64,28 +65,20 @@ QString topmostOn(QWidget* page, QPoint at) {
 class Unit5Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::Screens> screens;
-    std::unique_ptr<test::DataDir> data;
+    std::optional<test::ScreenFixture> fx;
 
-    TTabSheet* sheet(int page) const {
-        return Form5->ctl<TTabSheet>(QByteArray("TabSheet").append(QByteArray::number(page)).constData());
-    }
+    TTabSheet* sheet(int page) const { return test::sheetOf(Form5, page); }
     void openPage(int page) { Form5->PageControl1->setActivePage(sheet(page)); }
     void calculateOn(int page, const QStringList& texts) {
-        const Page& p = Pages[page - 1];
-        test::calculateOn(Form5, page, p, texts);
+        test::calculateOn(Form5, page, Pages[page - 1], texts);
     }
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         QVERIFY(test::showAndWait(Form5));
     }
-    void cleanup() {
-        screens.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void creationState() {
         QCOMPARE(Form5->PageControl1->ActivePage(), Form5->TabSheet4);
@@ -155,8 +148,7 @@ class Unit5Test : public QObject {
         QFETCH(int, page);
         QFETCH(QStringList, texts);
         QFETCH(QString, budget);
-        const Page& p = Pages[page - 1];
-        test::checkBudgetOnBothSeparators(Form5, page, p, texts, budget);
+        test::checkBudgetOnBothSeparators(Form5, page, Pages[page - 1], texts, budget);
     }
 
     void firstBadFieldInReadOrderIsNamed_data() {
@@ -448,8 +440,7 @@ class Unit5Test : public QObject {
         QFETCH(QSize, size);
         const TImage* picture = Form5->ctl<TImage>(image.toUtf8().constData());
         QCOMPARE(picture->source(), source);
-        if (!picture->hasPicture())
-            QSKIP("the embedded pictures are not in this build");
+        QVERIFY(picture->hasPicture());
         QCOMPARE(picture->pictureSize(), size);
     }
 };

@@ -10,7 +10,6 @@
 
 #include "core/DecimalSeparator.h"
 
-#include <QImage>
 #include <QTest>
 
 using namespace vk;
@@ -57,9 +56,7 @@ const QString Kept = QStringLiteral("прежний");
 class Unit6Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::Screens> screens;
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Recorder> background; // whatever a test does not record itself
+    std::optional<test::ScreenFixture> fx;
 
     QList<TEdit*> billFields() const { return {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4}; }
     QList<TEdit*> allFields() const { return billFields() << Form6->Edit5; }
@@ -71,28 +68,18 @@ class Unit6Test : public QObject {
         return texts;
     }
 
-    // A small picture of a given size at a path of the working directory.
-    void writePicture(const QString& relative, QSize size) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        data->write(relative, {});
-        QVERIFY(image.save(data->file(relative), "JPEG"));
-    }
+    const test::DataDir& data() const { return fx->data(); }
 
   private slots:
+    // A working directory with two small hall pictures only.
     void init() {
         setDecimalSeparator(',');
-        data = std::make_unique<test::DataDir>(test::DataDir::Empty);
-        writePicture("img/st.jpg", {30, 20});
-        writePicture("img/3.jpg", {40, 25});
-        background = std::make_unique<test::Recorder>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace(test::DataDir::Empty, [](const test::DataDir& data) {
+            QVERIFY(data.writePicture("img/st.jpg", {30, 20}, Qt::darkCyan));
+            QVERIFY(data.writePicture("img/3.jpg", {40, 25}, Qt::darkCyan));
+        });
     }
-    void cleanup() {
-        screens.reset();
-        background.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void sumsOnShow_data() {
         QTest::addColumn<QStringList>("budgets"); // the sixteen budget fields in reading order
@@ -266,7 +253,7 @@ class Unit6Test : public QObject {
         ErrorReporter::setSink(previous);
         QCOMPARE(messages, QStringList{"Вы не выбрали зал"});
         QCOMPARE(shownWhileMessageOpen, QStringLiteral(":/Unit6/Image1.jpg"));
-        QCOMPARE(Form6->Image1->source(), data->file("img/st.jpg"));
+        QCOMPARE(Form6->Image1->source(), data().file("img/st.jpg"));
         QCOMPARE(Form6->Image1->pictureSize(), QSize(30, 20));
     }
 
@@ -277,7 +264,7 @@ class Unit6Test : public QObject {
         test::click(Form6->Button1);
         QCOMPARE(recorder.errors(), QStringList());
         QCOMPARE(recorder.messages(), QStringList());
-        QCOMPARE(Form6->Image1->source(), data->file("img/3.jpg"));
+        QCOMPARE(Form6->Image1->source(), data().file("img/3.jpg"));
         QCOMPARE(Form6->Image1->pictureSize(), QSize(40, 25));
         QCOMPARE(Form6->Label7->Caption(), QStringLiteral("img/3.jpg")); // never cleared
     }
@@ -298,16 +285,15 @@ class Unit6Test : public QObject {
         QVERIFY(test::showAndWait(Form6));
         Form6->Label7->setCaption("img/3.jpg");
         test::click(Form6->Button1); // a hall shown already
-        data->remove("img/st.jpg");
+        data().remove("img/st.jpg");
         Form6->Label7->setCaption(chosen);
         test::Recorder recorder;
         test::click(Form6->Button1);
         QCOMPARE(recorder.messages(), messages);
-        QCOMPARE(
-            recorder.errors(),
-            QStringList{
-                QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(data->file(file))});
-        QCOMPARE(Form6->Image1->source(), data->file("img/3.jpg"));
+        QCOMPARE(recorder.errors(),
+                 QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                                 .arg(data().file(file))});
+        QCOMPARE(Form6->Image1->source(), data().file("img/3.jpg"));
     }
 
     void mainScreenButton() {

@@ -22,19 +22,14 @@ bool fullyInView(QWidget* control) {
 class Unit7Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Screens> screens;
+    std::optional<test::ScreenFixture> fx;
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         QVERIFY(test::showAndWait(Form7));
     }
-    void cleanup() {
-        screens.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void textsAndPhotograph() {
         QCOMPARE(Form7->Label1->Caption(), QStringLiteral("Выполнила проект"));

@@ -6,7 +6,6 @@
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
-#include <QImage>
 #include <QTest>
 
 using namespace vk;
@@ -31,33 +30,22 @@ const Hall Halls[] = {
 class Unit8Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::Screens> screens;
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Recorder> background; // whatever a test does not record itself
+    std::optional<test::ScreenFixture> fx;
 
-    void writePicture(const QString& relative, QSize size) {
-        QImage image(size, QImage::Format_RGB32);
-        image.fill(Qt::darkRed);
-        data->write(relative, {});
-        QVERIFY(image.save(data->file(relative), "JPEG"));
-    }
+    const test::DataDir& data() const { return fx->data(); }
 
     TImage* thumbnail(const QString& name) const { return Form8->ctl<TImage>(name.toUtf8().constData()); }
 
   private slots:
+    // A working directory with the six hall pictures only, each of its own size.
     void init() {
-        data = std::make_unique<test::DataDir>(test::DataDir::Empty);
-        for (const Hall& hall : Halls)
-            writePicture(hall.path, hall.size);
-        background = std::make_unique<test::Recorder>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace(test::DataDir::Empty, [](const test::DataDir& data) {
+            for (const Hall& hall : Halls)
+                QVERIFY(data.writePicture(hall.path, hall.size, Qt::darkRed));
+        });
         QVERIFY(test::showAndWait(Form8));
     }
-    void cleanup() {
-        screens.reset();
-        background.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void previewIsEmptyUntilThePointerComes() {
         QVERIFY(!Form8->Image2->hasPicture());
@@ -70,7 +58,7 @@ class Unit8Test : public QObject {
         test::Recorder recorder;
         for (const Hall& hall : Halls) {
             test::pointTo(thumbnail(hall.thumbnail));
-            QCOMPARE(Form8->Image2->source(), data->file(hall.path));
+            QCOMPARE(Form8->Image2->source(), data().file(hall.path));
             QCOMPARE(Form8->Image2->pictureSize(), hall.size);
         }
         test::pointTo(Form8->Image2); // off the small pictures: the preview stays
@@ -81,7 +69,7 @@ class Unit8Test : public QObject {
     void everyMoveReadsTheFileAgain() {
         test::pointTo(Form8->Image12, {10, 10});
         QCOMPARE(Form8->Image2->pictureSize(), QSize(15, 10));
-        writePicture("img/5.jpg", {50, 40});
+        QVERIFY(data().writePicture("img/5.jpg", {50, 40}, Qt::darkRed));
         test::pointTo(Form8->Image12, {20, 10});
         QCOMPARE(Form8->Image2->pictureSize(), QSize(50, 40));
     }
@@ -96,7 +84,7 @@ class Unit8Test : public QObject {
     void clicksChooseTheHallOnly() {
         QFETCH(QStringList, clicked);
         QFETCH(QString, chosen);
-        data->remove("img"); // a click opens no file
+        data().remove("img"); // a click opens no file
         test::Recorder recorder;
         for (const QString& name : clicked)
             test::click(thumbnail(name));
@@ -109,18 +97,18 @@ class Unit8Test : public QObject {
 
     void missingHallFilesAreReportedOnEveryMove() {
         test::pointTo(Form8->Image3);
-        data->remove("img");
+        data().remove("img");
         test::Recorder recorder;
         QStringList expected;
         for (const Hall& hall : Halls) {
             for (const QPoint at : {QPoint(5, 5), QPoint(6, 5)}) {
                 test::pointTo(thumbnail(hall.thumbnail), at);
                 expected << QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                                .arg(data->file(hall.path));
+                                .arg(data().file(hall.path));
             }
         }
         QCOMPARE(recorder.errors(), expected);
-        QCOMPARE(Form8->Image2->source(), data->file("img/1.jpg"));
+        QCOMPARE(Form8->Image2->source(), data().file("img/1.jpg"));
     }
 
     void mainScreenButton() {
@@ -141,7 +129,7 @@ class Unit8Test : public QObject {
         test::click(Form6->Button1);
         QCOMPARE(recorder.messages(), QStringList());
         QCOMPARE(recorder.errors(), QStringList());
-        QCOMPARE(Form6->Image1->source(), data->file("img/3.jpg"));
+        QCOMPARE(Form6->Image1->source(), data().file("img/3.jpg"));
         QCOMPARE(Form6->Image1->pictureSize(), QSize(12, 10));
     }
 };

@@ -45,22 +45,14 @@ TForm* screenNamed(const QString& name) {
 class Unit9Test : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Recorder> startup;
-    std::unique_ptr<test::Screens> screens;
+    std::optional<test::ScreenFixture> fx;
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        startup = std::make_unique<test::Recorder>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         QVERIFY(test::showAndWait(Form9));
     }
-    void cleanup() {
-        screens.reset();
-        startup.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     void headersOpenPanels_data() {
         QTest::addColumn<QStringList>("moves");
@@ -148,8 +140,7 @@ class Unit9Test : public QObject {
         QFETCH(QStringList, openAfter);
         TForm* target = screenNamed(screen);
         auto* pages = target->findChild<TPageControl*>("PageControl1");
-        if (!pages)
-            QSKIP("this category screen has no pages yet");
+        QVERIFY(pages);
         test::Recorder recorder;
         pages->setActivePage(target->ctl<TTabSheet>("TabSheet1"));
         pointOver(moves);
@@ -169,7 +160,7 @@ class Unit9Test : public QObject {
     void missingPictureIsReportedAndThePreviousOneKept() {
         const QString loaded = Form9->Image2->source();
         Form9->Hide();
-        data->remove("3.gif");
+        fx->data().remove("3.gif");
         test::Recorder recorder;
         Form9->Show();
         QCOMPARE(recorder.errors(), QStringList{missingFileError("3.gif")});
@@ -181,7 +172,7 @@ class Unit9Test : public QObject {
     // Each show from hidden loads the picture again; a return from a category screen is no show.
     void showHandlerRunsOnlyWhenTheMenuWasHidden() {
         Form9->Hide();
-        data->remove("3.gif");
+        fx->data().remove("3.gif");
         test::Recorder recorder;
         QVERIFY(test::showAndWait(Form1));
         test::click(Form1->Image2);

@@ -1,60 +1,50 @@
 #include "support/Screens.h"
 
-#include "support/TestEnv.h"
-
 #include "app/ScreenSet.h"
-#include "core/DecimalSeparator.h"
+#include "widgets/Controls.h"
 #include "widgets/Fonts.h"
+#include "widgets/Form.h"
 
 #include <QApplication>
 #include <QTest>
 
 namespace vk::test {
 
-Screens::Screens() {
-    // A recorder the test installed first keeps recording.
-    previous_ = ErrorReporter::setSink([](ErrorReporter::Kind, const QString& text) {
-        qWarning("unrecorded message: %s", qPrintable(text));
-    });
-    if (previous_) {
-        ErrorReporter::setSink(std::move(previous_));
-        previous_ = nullptr;
-        keepSink_ = true;
-    }
-    installFontSubstitutes();
+ScreenFixture::ScreenFixture(DataDir::Contents contents, const Prepare& prepare) : data_(contents) {
+    if (prepare)
+        prepare(data_);
+    recorder_.emplace(); // before the screens: their creation reports too
     createScreens();
 }
 
-Screens::~Screens() {
+ScreenFixture::~ScreenFixture() {
     destroyScreens();
-    if (!keepSink_)
-        ErrorReporter::setSink(std::move(previous_));
+    recorder_.reset();
+}
+
+void ScreenFixture::createScreens() {
+    installFontSubstitutes();
+    vk::createScreens();
+    screensUp_ = true;
+}
+
+void ScreenFixture::destroyScreens() {
+    if (screensUp_)
+        vk::destroyScreens();
+    screensUp_ = false;
+}
+
+void ScreenFixture::restart(const Prepare& change) {
+    destroyScreens();
+    if (change)
+        change(data_);
+    recorder_->clear();
+    createScreens();
 }
 
 void type(const TForm* screen, const QStringList& fields, const QStringList& texts) {
     for (qsizetype k = 0; k < fields.size(); ++k)
         screen->ctl<TEdit>(fields[k].toUtf8().constData())->setText(texts.value(k));
-}
-
-void calculateOn(const TForm* screen, int page, const DishPage& dish, const QStringList& texts) {
-    screen->ctl<TPageControl>("PageControl1")->setCurrentIndex(page - 1);
-    type(screen, dish.fields, texts);
-    click(screen->ctl<TBitBtn>(dish.calculate));
-}
-
-void checkBudgetOnBothSeparators(const TForm* screen, int page, const DishPage& dish,
-                                 const QStringList& texts, const QString& budget) {
-    for (const char separator : {',', '.'}) {
-        setDecimalSeparator(separator);
-        QStringList typed = texts;
-        for (QString& text : typed)
-            text.replace(QLatin1Char(','), QLatin1Char(separator));
-        Recorder recorder;
-        calculateOn(screen, page, dish, typed);
-        QCOMPARE(recorder.errors(), QStringList());
-        QCOMPARE(screen->ctl<TEdit>(dish.budget)->Text(),
-                 QString(budget).replace(QLatin1Char(','), QLatin1Char(separator)));
-    }
 }
 
 void click(QWidget* control) {

@@ -1,41 +1,46 @@
 #pragma once
 
-#include "widgets/ErrorReporter.h"
+#include "support/TestEnv.h"
 #include "widgets/Form.h"
 
-#include <QStringList>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <optional>
 
 namespace vk::test {
 
-// Creates the nine screens as the program does, and destroys them again. While they exist, an
-// error that no test records is printed as a warning instead of waiting in a message box.
-class Screens {
+// What a test with screens runs in: a fresh copy of the data folder as the working directory,
+// then a recorder of every message, then the nine screens as the program creates them. The
+// teardown goes the other way: screens, recorder, data folder.
+class ScreenFixture {
   public:
-    Screens();
-    ~Screens();
-    Screens(const Screens&) = delete;
-    Screens& operator=(const Screens&) = delete;
+    // Changes the data folder before the screens read it: writes, damages or removes files.
+    using Prepare = std::function<void(const DataDir&)>;
+
+    explicit ScreenFixture(DataDir::Contents contents = DataDir::WithData, const Prepare& prepare = {});
+    explicit ScreenFixture(const Prepare& prepare) : ScreenFixture(DataDir::WithData, prepare) {}
+    ~ScreenFixture();
+    ScreenFixture(const ScreenFixture&) = delete;
+    ScreenFixture& operator=(const ScreenFixture&) = delete;
+
+    const DataDir& data() const { return data_; }
+    Recorder& recorder() { return *recorder_; }
+    const Recorder& recorder() const { return *recorder_; }
+
+    // Destroys the screens, changes the data folder, clears the recorder and creates them anew.
+    void restart(const Prepare& change);
+    // Destroys the screens before the fixture ends; the handles are null afterwards.
+    void destroyScreens();
 
   private:
-    ErrorReporter::Sink previous_;
-    bool keepSink_ = false;
-};
+    void createScreens();
 
-// A dish page as its tests drive it: the price fields top to bottom, then the portions field;
-// its calculate button; its budget field.
-struct DishPage {
-    QStringList fields;
-    const char* calculate;
-    const char* budget;
+    DataDir data_;
+    std::optional<Recorder> recorder_;
+    bool screensUp_ = false;
 };
-
-// Makes page `page` (from 1) of a category screen current, types the texts into its fields and
-// presses its calculate button.
-void calculateOn(const TForm* screen, int page, const DishPage& dish, const QStringList& texts);
-// Runs a page with each decimal separator in turn: the texts and the expected budget are written
-// with a comma, which becomes the separator. No error may be reported.
-void checkBudgetOnBothSeparators(const TForm* screen, int page, const DishPage& dish,
-                                 const QStringList& texts, const QString& budget);
 
 // Types the texts into the named edit boxes of a screen.
 void type(const TForm* screen, const QStringList& fields, const QStringList& texts);

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace vk::test {
 
@@ -65,6 +66,13 @@ void DataDir::write(const QString& relative, const QByteArray& bytes) const {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+bool DataDir::writePicture(const QString& relative, QSize size, QColor colour) const {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    write(relative, {});
+    return image.save(file(relative), "JPEG");
 }
 
 } // namespace vk::test

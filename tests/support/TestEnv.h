@@ -2,8 +2,10 @@
 
 #include "widgets/ErrorReporter.h"
 
+#include <QColor>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -36,6 +38,8 @@ class DataDir {
     QString file(const QString& relative) const { return dir_.filePath(relative); }
     void remove(const QString& relative) const;
     void write(const QString& relative, const QByteArray& bytes) const;
+    // A JPEG of one colour and the given size; false when it could not be saved.
+    bool writePicture(const QString& relative, QSize size, QColor colour) const;
 
   private:
     QTemporaryDir dir_;
