@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <unistd.h>
 
 using namespace vk;
 using Mode = TMediaPlayer::Mode;
@@ -25,6 +26,24 @@ QString messageOf(TMediaPlayer& player, void (TMediaPlayer::*command)()) {
     }
     return QString();
 }
+
+// While it lives, a process running as root acts as the user "nobody" (its effective user).
+class AsUnprivilegedUser {
+  public:
+    AsUnprivilegedUser() : wasRoot(geteuid() == 0) {
+        if (wasRoot && seteuid(65534) != 0)
+            qFatal("cannot act as the user nobody");
+    }
+    ~AsUnprivilegedUser() {
+        if (wasRoot && seteuid(0) != 0)
+            qFatal("cannot act as root again");
+    }
+    AsUnprivilegedUser(const AsUnprivilegedUser&) = delete;
+    AsUnprivilegedUser& operator=(const AsUnprivilegedUser&) = delete;
+
+  private:
+    bool wasRoot;
+};
 
 } // namespace
 
@@ -90,11 +109,15 @@ class MediaTest : public QObject {
     void unreadableFileNamesTheSystemsReason() {
         data->write("locked.mp3", test::wavTone(100));
         QFile::setPermissions(data->file("locked.mp3"), QFileDevice::Permissions());
-        if (QFile locked(data->file("locked.mp3")); locked.open(QIODevice::ReadOnly))
-            QSKIP("this user reads files regardless of their permissions");
         player->FileName = "locked.mp3";
-        QCOMPARE(messageOf(*player, &TMediaPlayer::Open),
-                 "Cannot open media file \"" + data->file("locked.mp3") + "\". Permission denied");
+        QString message;
+        {
+            // Root reads a file whatever its permissions: open it as the user "nobody" instead.
+            const AsUnprivilegedUser nobody;
+            QVERIFY(!QFile(data->file("locked.mp3")).open(QIODevice::ReadOnly));
+            message = messageOf(*player, &TMediaPlayer::Open);
+        }
+        QCOMPARE(message, "Cannot open media file \"" + data->file("locked.mp3") + "\". Permission denied");
         QCOMPARE(player->mode(), Mode::NotOpen);
     }
 
