@@ -93,7 +93,14 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // TEdit, TMemo
 
-TEdit::TEdit(QWidget* parent) : TControlOf<QLineEdit>(parent) {}
+TEdit::TEdit(QWidget* parent) : TControlOf<QLineEdit>(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void TEdit::setText(const QString& value) {
+    QLineEdit::setText(value);
+    setCursorPosition(0);
+}
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);

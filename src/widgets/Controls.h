@@ -95,11 +95,14 @@ class TLabel : public TControlOf<QLabel> {
     int wrapWidth_ = 0;
 };
 
+// A single-line edit box. Its text is drawn from the top of the box, just inside the frame: where
+// the layouts overlap two boxes, the upper one's text stays in the strip the lower one leaves free.
 class TEdit : public TControlOf<QLineEdit> {
   public:
     explicit TEdit(QWidget* parent);
     QString Text() const { return text(); }
-    void setText(const QString& value) { QLineEdit::setText(value); }
+    // A text the program writes is shown from its first character, with the cursor at its start.
+    void setText(const QString& value);
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
