@@ -24,6 +24,9 @@ constexpr TFont P4 = {"Times New Roman", 21, fsRegular, clOlive};  // page 4's l
 constexpr TFont P4Edit = {"Comic Sans MS", 16, fsRegular, clTeal}; // page 4's fields
 constexpr TFont P4Button = {"Arial", 16, fsRegular, clTeal};
 constexpr TFont SmallHint = {"Times New Roman", 13, fsBold, clWindowText}; // hints of pages 2 and 4
+// Button8's caption in the desktop's button-text colour: white on the light button face could not
+// be read.
+constexpr TFont Button8Font = {"Times New Roman", 19, fsRegular, clBtnText};
 
 // Preparation texts, one line of the memo per line here.
 const char* const Memo1Text = "Мясо промыть, обсушить и нарезать кусками по 3-4 см.\n"
@@ -242,7 +245,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Edit,  .name = "Edit5",   .parent = "TabSheet1", .rect = {488, 376, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 5},
     {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {488, 336, 121, 33}, .text = "Рассчитать", .font = P1Button, .tabOrder = 6},
     {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {488, 416, 121, 33}, .text = "<< Меню", .font = P1Button, .tabOrder = 7},
-    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet1", .rect = {784, 344, 129, 33}, .text = "Приготовление", .font = {"Times New Roman", 19, fsRegular, clWhite}, .tabOrder = 8},
+    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet1", .rect = {784, 344, 129, 33}, .text = "Приготовление", .font = Button8Font, .tabOrder = 8},
 
     // Page 2, "Ленивые голубцы"
     {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Ленивые голубцы"},

@@ -23,6 +23,9 @@ constexpr TFont P3 = {"Times New Roman", 27, fsRegular, clMaroon};
 constexpr TFont P3Field = {"Times New Roman", 21, fsBold, clMaroon};
 constexpr TFont P4 = {"Times New Roman", 19, fsBold, clYellow};
 constexpr TFont P4Field = {"Times New Roman", 16, fsBold, clBlue};
+// Page 4's back button Button5 draws its caption in the desktop's button-text colour: yellow on
+// the light button face could not be read.
+constexpr TFont Button5Font = {"Times New Roman", 15, fsBold, clBtnText};
 
 // Preparation texts, one line of the memo per line here.
 const char* const Memo1Text = "Куриное филе залить холодной водой,\n"
@@ -244,7 +247,7 @@ const Ctl Layout[] = {
     {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {848, 312, 121, 33}, .text = "Рассчитать", .font = P4Field, .tabOrder = 8},
     {.kind = Kind::Label,  .name = "Label60", .parent = "TabSheet4", .rect = {648, 360, 198, 22}, .text = "Требующийся бюджет ", .font = P4},
     {.kind = Kind::Edit,   .name = "Edit26",  .parent = "TabSheet4", .rect = {848, 360, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 6},
-    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet4", .rect = {848, 408, 123, 33}, .text = "<< Меню", .font = {"Times New Roman", 15, fsBold, clYellow}, .tabOrder = 7},
+    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet4", .rect = {848, 408, 123, 33}, .text = "<< Меню", .font = Button5Font, .tabOrder = 7},
     {.kind = Kind::Memo,   .name = "Memo4",   .parent = "TabSheet4", .rect = {8, 288, 441, 233}, .text = Memo4Text, .font = {"Times New Roman", 15, fsBold, clYellow}, .color = clGreen, .visible = false, .tabOrder = 0, .options = ScrollV | WordWrap},
     {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet4", .rect = {136, 352, 107, 25}, .text = "Приготовление", .tabOrder = 9},
     {.kind = Kind::Label,  .name = "Label63", .parent = "TabSheet4", .rect = {1040, 72, 51, 15}, .text = "Сумма кг", .visible = false},

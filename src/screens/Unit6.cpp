@@ -23,7 +23,13 @@ const WindowLayout Window = {.caption = "Счет",
                              .color = clBlack,
                              .font = {"KZ Taurus", 19, fsRegular, clWindowText}};
 
-constexpr TFont White = {"Arial Black", 21, fsBold, clWhite}; // headings, "Ok" and the sum fields
+constexpr TFont White = {"Arial Black", 21, fsBold, clWhite}; // headings and the sum fields
+
+// The five sum fields keep their white text on the window's black, like the white labels beside
+// them: on the desktop's white edit background they would look empty. For the same reason "Ok"
+// draws its caption in the desktop's button-text colour instead of white on the light face.
+constexpr TColor SumBackground = clBlack;
+constexpr TFont OkCaption = {"Arial Black", 21, fsBold, clBtnText};
 
 const Ctl Layout[] = {
     // clang-format off
@@ -31,18 +37,18 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label1",  .rect = {72, 24, 172, 77},   .text = "Счет ", .font = {"Tahoma", 64, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label8",  .rect = {8, 136, 307, 30},   .text = "Зал, который вы выбрали", .font = White, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label7",  .rect = {120, 176, 0, 0}},
-    {.kind = Kind::Button, .name = "Button1", .rect = {192, 176, 121, 33}, .text = "Ok", .font = White},
+    {.kind = Kind::Button, .name = "Button1", .rect = {192, 176, 121, 33}, .text = "Ok", .font = OkCaption},
     {.kind = Kind::Label,  .name = "Label2",  .rect = {8, 224, 171, 30},   .text = "Первое блюдо", .font = White, .options = Transparent},
-    {.kind = Kind::Edit,   .name = "Edit1",   .rect = {192, 224, 121, 38}, .font = White},
+    {.kind = Kind::Edit,   .name = "Edit1",   .rect = {192, 224, 121, 38}, .font = White, .color = SumBackground},
     {.kind = Kind::Label,  .name = "Label3",  .rect = {8, 264, 167, 30},   .text = "Второе блюдо", .font = White, .options = Transparent},
-    {.kind = Kind::Edit,   .name = "Edit2",   .rect = {192, 264, 121, 38}, .font = White},
+    {.kind = Kind::Edit,   .name = "Edit2",   .rect = {192, 264, 121, 38}, .font = White, .color = SumBackground},
     {.kind = Kind::Label,  .name = "Label4",  .rect = {104, 304, 70, 30},  .text = "Салат", .font = White, .options = Transparent},
-    {.kind = Kind::Edit,   .name = "Edit3",   .rect = {192, 304, 121, 38}, .font = White},
+    {.kind = Kind::Edit,   .name = "Edit3",   .rect = {192, 304, 121, 38}, .font = White, .color = SumBackground},
     {.kind = Kind::Label,  .name = "Label5",  .rect = {96, 344, 85, 30},   .text = "Десерт", .font = White, .options = Transparent},
-    {.kind = Kind::Edit,   .name = "Edit4",   .rect = {192, 344, 121, 38}, .font = White},
+    {.kind = Kind::Edit,   .name = "Edit4",   .rect = {192, 344, 121, 38}, .font = White, .color = SumBackground},
     {.kind = Kind::BitBtn, .name = "BitBtn2", .rect = {192, 392, 121, 33}, .text = "Рассчитать", .font = {"Times New Roman", 19, fsBold, clNavy}},
     {.kind = Kind::Label,  .name = "Label6",  .rect = {112, 440, 75, 30},  .text = "Итого:", .font = White, .options = Transparent},
-    {.kind = Kind::Edit,   .name = "Edit5",   .rect = {192, 432, 121, 38}, .font = White},
+    {.kind = Kind::Edit,   .name = "Edit5",   .rect = {192, 432, 121, 38}, .font = White, .color = SumBackground},
     {.kind = Kind::BitBtn, .name = "BitBtn1", .rect = {192, 480, 121, 33}, .text = "<< Главная", .font = {"Times New Roman", 19, fsBold, clBlue}},
     // clang-format on
 };

@@ -22,6 +22,8 @@ QColor toQColor(TColor colour) {
         return palette.color(QPalette::Base);
     case clBtnFace.value:
         return palette.color(QPalette::Button);
+    case clBtnText.value:
+        return palette.color(QPalette::ButtonText);
     default:
         return QColor::fromRgb(colour.value & 0xFFFFFFu);
     }

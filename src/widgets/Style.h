@@ -45,6 +45,7 @@ inline constexpr TColor clInfoBk{0x80000003u};   // tooltip background
 inline constexpr TColor clInfoText{0x80000004u}; // tooltip text
 inline constexpr TColor clWindow{0x80000005u};   // window (edit box) background
 inline constexpr TColor clBtnFace{0x80000006u};  // the default colour of screens and panels
+inline constexpr TColor clBtnText{0x80000007u};  // the text on a push button's face
 
 // The one colour table: every TColor becomes a QColor here.
 QColor toQColor(TColor colour);
