@@ -1,0 +1,369 @@
+// What the screens show can be read: measured on the pixels the controls draw, with real fonts.
+#include "screens/Unit2.h"
+#include "screens/Unit3.h"
+#include "screens/Unit4.h"
+#include "screens/Unit5.h"
+#include "screens/Unit6.h"
+#include "support/DishPages.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
+
+#include "core/DecimalSeparator.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace vk;
+
+namespace {
+
+TForm* screenNo(int number) {
+    TForm* const screens[] = {Form2, Form3, Form4, Form5, Form6};
+    return screens[number - 2];
+}
+
+// Shows a screen on one of its pages (from 1; 0 for a screen without pages).
+TForm* openOn(int number, int page) {
+    TForm* screen = screenNo(number);
+    if (page > 0)
+        screen->ctl<TPageControl>("PageControl1")->setCurrentIndex(page - 1);
+    if (!test::showAndWait(screen))
+        qFatal("screen %d is not shown", number);
+    return screen;
+}
+
+// Types a text into an edit box as the user does: the old text selected and typed over. The box
+// gives up the focus afterwards, so no blinking cursor stands in the pictures.
+void typeInto(TEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    field->clearFocus();
+    QCoreApplication::processEvents();
+}
+
+int difference(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The ink of a text: the pixels of `area` that differ clearly from the background colour.
+struct Ink {
+    QRect bounds;
+    int pixels = 0;
+};
+
+Ink inkIn(const QImage& image, const QRect& area, QColor background) {
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (difference(image.pixel(x, y), background.rgb()) > 96) {
+                ink.bounds |= QRect(x, y, 1, 1);
+                ++ink.pixels;
+            }
+    return ink;
+}
+
+// An edit box's own picture and the part of it inside its frame.
+QImage pictureOf(QWidget* control) {
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QRect insideFrame(const QWidget* field) {
+    return field->rect().adjusted(3, 3, -3, -3);
+}
+
+QColor backgroundOf(const TEdit* field) {
+    return field->palette().color(QPalette::Base);
+}
+
+// Relative luminance and contrast ratio of two colours, as the usual accessibility measure.
+double luminance(QRgb colour) {
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+           0.0722 * channel(qBlue(colour));
+}
+
+double contrast(QRgb a, QRgb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast between a picture with a text and the same place without it: how clearly
+// the text stands out from what lies under it. 1 when the text cannot be seen at all.
+double textContrast(const QImage& withText, const QImage& withoutText) {
+    double best = 1;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x)
+            best = std::max(best, contrast(withText.pixel(x, y), withoutText.pixel(x, y)));
+    return best;
+}
+
+} // namespace
+
+class ReadableTest : public QObject {
+    Q_OBJECT
+
+    std::optional<test::ScreenFixture> fx;
+
+  private slots:
+    void initTestCase() {
+        setDecimalSeparator(',');
+        fx.emplace();
+    }
+    void cleanupTestCase() { fx.reset(); }
+
+    // In an edit box taller than its line, the text's line starts just inside the frame, and its
+    // ink lies in the upper part of the box.
+    void textFromTop_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("first courses 1, 30 px") << 2 << 1 << "Edit5";
+        QTest::newRow("first courses 2, 24 px") << 2 << 2 << "Edit8";
+        QTest::newRow("salads 1, 35 px") << 4 << 1 << "Edit1";
+        QTest::newRow("salads 2, 28 px") << 4 << 2 << "Edit14";
+        QTest::newRow("desserts 4, 34 px") << 5 << 4 << "Edit43";
+        QTest::newRow("bill, 38 px") << 6 << 0 << "Edit5";
+    }
+    void textFromTop() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        auto* edit = openOn(screen, page)->ctl<TEdit>(field.toUtf8().constData());
+        typeInto(edit, QStringLiteral("0"));
+        const Ink ink = inkIn(pictureOf(edit), insideFrame(edit), backgroundOf(edit));
+        QVERIFY(ink.pixels > 0);
+
+        // Where the ink of "0" starts below the top of a line of this font.
+        const QFontMetrics metrics(edit->font());
+        QImage line(metrics.horizontalAdvance('0') + 4, metrics.height(), QImage::Format_RGB32);
+        line.fill(Qt::white);
+        {
+            QPainter painter(&line);
+            painter.setFont(edit->font());
+            painter.setPen(Qt::black);
+            painter.drawText(2, metrics.ascent(), QStringLiteral("0"));
+        }
+        const int glyphTop = inkIn(line, line.rect(), Qt::white).bounds.top();
+
+        const int lineTop = ink.bounds.top() - glyphTop;
+        QVERIFY2(lineTop >= 1 && lineTop <= 4,
+                 qPrintable(QString("line starts %1 px below the top").arg(lineTop)));
+        QVERIFY2(ink.bounds.top() < edit->height() - 1 - ink.bounds.bottom(),
+                 qPrintable(QString("ink from %1 to %2 of %3 px")
+                                .arg(ink.bounds.top())
+                                .arg(ink.bounds.bottom())
+                                .arg(edit->height())));
+    }
+
+    // Where the layout lets a box cover the lower part of the one above it, «2,5» typed into the
+    // upper box is drawn whole, the tail of its comma too, in the strip the lower box leaves free.
+    void overlappedTextWhole_data() { overlappingBoxes(true); }
+    void overlappedTextWhole() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        TEdit* top = nullptr;
+        int strip = 0;
+        openOverlap(screen, page, upper, lower, top, strip);
+        QVERIFY(strip > 0 && strip < top->height()); // the boxes do overlap
+        typeInto(top, QStringLiteral("2,5"));
+        // The upper box alone, uncovered, and the page as it is seen, cut to the same rectangle.
+        const Ink alone = inkIn(pictureOf(top), insideFrame(top), backgroundOf(top));
+        const Ink seen = inkIn(asSeen(top), visibleStrip(top, strip), backgroundOf(top));
+        QVERIFY(alone.pixels > 0);
+        QVERIFY2(alone.bounds.bottom() < strip,
+                 qPrintable(QString("ink down to %1, strip of %2 px").arg(alone.bounds.bottom()).arg(strip)));
+        QCOMPARE(seen.pixels, alone.pixels);
+        QCOMPARE(seen.bounds, alone.bounds);
+    }
+
+    // On every overlapping pair, what the upper box shows of «2,5» differs from «2.5»: where the
+    // font's comma reaches a row or two below the strip, its head and the start of its tail still
+    // stand in the strip.
+    void overlappedCommaNotPoint_data() { overlappingBoxes(false); }
+    void overlappedCommaNotPoint() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        TEdit* top = nullptr;
+        int strip = 0;
+        openOverlap(screen, page, upper, lower, top, strip);
+        QVERIFY(strip > 0 && strip < top->height()); // the boxes do overlap
+        const QRect visible = visibleStrip(top, strip);
+        typeInto(top, QStringLiteral("2,5"));
+        const QImage comma = asSeen(top).copy(visible);
+        typeInto(top, QStringLiteral("2.5"));
+        const QImage point = asSeen(top).copy(visible);
+        typeInto(top, QStringLiteral("0"));
+        QVERIFY(comma != point);
+        // The tail makes the comma's ink larger than the point's.
+        const Ink commaInk = inkIn(comma, comma.rect(), backgroundOf(top));
+        const Ink pointInk = inkIn(point, point.rect(), backgroundOf(top));
+        QVERIFY2(commaInk.bounds.bottom() > pointInk.bounds.bottom(),
+                 qPrintable(QString("comma down to %1, point down to %2")
+                                .arg(commaInk.bounds.bottom())
+                                .arg(pointInk.bounds.bottom())));
+    }
+
+    // A result wider than its field is shown from its first character, as the same text typed by
+    // hand looks once the cursor goes back to its start.
+    void wideResultFromFirstCharacter_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("salads 1, budget") << 4 << "Edit7"
+                                          << "209,27684728125";
+        QTest::newRow("desserts 3, budget") << 5 << "Edit35"
+                                            << "469,66138339";
+        QTest::newRow("bill, first courses") << 6 << "Edit1"
+                                             << "165028,409372029";
+        QTest::newRow("bill, total") << 6 << "Edit5"
+                                     << "165707,3476027";
+    }
+    void wideResultFromFirstCharacter() {
+        QFETCH(int, screen);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        calculateWideResults();
+        TForm* form = screenNo(screen);
+        QVERIFY(test::showAndWait(form));
+        auto* edit = form->ctl<TEdit>(field.toUtf8().constData());
+        QCOMPARE(edit->Text(), expected);
+        QVERIFY(QFontMetrics(edit->font()).horizontalAdvance(expected) > insideFrame(edit).width());
+        const QImage written = pictureOf(edit);
+
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, expected);
+        const QImage typedEnd = pictureOf(edit);
+        QTest::keyClick(edit, Qt::Key_Home);
+        edit->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage typedStart = pictureOf(edit);
+        QCOMPARE(edit->Text(), expected);
+        QVERIFY(typedEnd != typedStart); // typing follows the cursor to the end
+        QCOMPARE(written, typedStart);
+    }
+
+    // On the bill after a calculation, the sums, the total and the "Ok" caption stand out clearly
+    // from what lies under them; so do the two dish page buttons whose caption was the colour of
+    // their face.
+    void contrastWithBackground_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("bill, first courses") << 6 << 0 << "Edit1";
+        QTest::newRow("bill, second courses") << 6 << 0 << "Edit2";
+        QTest::newRow("bill, salads") << 6 << 0 << "Edit3";
+        QTest::newRow("bill, desserts") << 6 << 0 << "Edit4";
+        QTest::newRow("bill, total") << 6 << 0 << "Edit5";
+        QTest::newRow("bill, Ok") << 6 << 0 << "Button1";
+        QTest::newRow("second courses 1, Приготовление") << 3 << 1 << "Button8";
+        QTest::newRow("salads 4, << Меню") << 4 << 4 << "Button5";
+    }
+    void contrastWithBackground() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        calculateWideResults();
+        QWidget* widget = openOn(screen, page)->find(control.toUtf8().constData());
+        auto* edit = dynamic_cast<TEdit*>(widget);
+        auto* button = dynamic_cast<QAbstractButton*>(widget);
+        QVERIFY(edit || button);
+        const QString text = edit ? edit->Text() : button->text();
+        QVERIFY(!text.isEmpty());
+
+        const QImage withText = pictureOf(widget);
+        edit ? edit->setText(QString()) : button->setText(QString());
+        const QImage withoutText = pictureOf(widget);
+        edit ? edit->setText(text) : button->setText(text);
+        const double ratio = textContrast(withText, withoutText);
+        QVERIFY2(ratio >= 7, qPrintable(QString("contrast %1 : 1").arg(ratio)));
+    }
+
+  private:
+    // The pairs of overlapping price fields; `whole` keeps only the pairs whose strip holds the
+    // whole of «2,5».
+    static void overlappingBoxes(bool whole) {
+        struct Pair {
+            const char* name;
+            int screen, page;
+            const char* upper;
+            const char* lower;
+            bool whole; // false: the last row or rows of the comma's tail lie under the next box
+        };
+        static constexpr Pair Pairs[] = {
+            {"first courses 1", 2, 1, "Edit1", "Edit2", true},
+            {"first courses 4", 2, 4, "Edit22", "Edit23", true},
+            {"desserts 3", 5, 3, "Edit25", "Edit26", true},
+            {"second courses 2", 3, 2, "Edit6", "Edit7", false},
+            {"second courses 4", 3, 4, "Edit21", "Edit22", false},
+            {"desserts 4", 5, 4, "Edit36", "Edit37", false},
+        };
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        for (const Pair& pair : Pairs)
+            if (pair.whole || !whole)
+                QTest::newRow(pair.name)
+                    << pair.screen << pair.page << QString(pair.upper) << QString(pair.lower);
+    }
+
+    static void openOverlap(int screen, int page, const QString& upper, const QString& lower, TEdit*& top,
+                            int& strip) {
+        const TForm* form = openOn(screen, page);
+        top = form->ctl<TEdit>(upper.toUtf8().constData());
+        const auto* bottom = form->ctl<TEdit>(lower.toUtf8().constData());
+        strip = bottom->y() - top->y();
+    }
+
+    // A box as the page shows it, with whatever covers it, in the box's own coordinates.
+    static QImage asSeen(const TEdit* field) {
+        return pictureOf(field->parentWidget()).copy(field->geometry());
+    }
+
+    // The part inside the frame that the next box leaves uncovered.
+    static QRect visibleStrip(const TEdit* field, int strip) {
+        return insideFrame(field).intersected(QRect(0, 0, field->width(), strip));
+    }
+
+    // Types the texts into a page's price and portions fields and presses its calculate button.
+    static void calculateDish(const TForm* screen, int page, const vk::DishPage& dish,
+                              const QStringList& texts) {
+        QStringList fields(dish.formula.readOrder.begin(), dish.formula.readOrder.end());
+        fields << dish.formula.portions;
+        test::calculateOn(screen, page,
+                          {.fields = fields, .calculate = dish.calculate, .budget = dish.formula.budget},
+                          texts);
+    }
+
+    // Salads page 1 and desserts page 3 calculate budgets wider than their fields, the first
+    // courses' page 1 budget is typed by hand, and the bill sums and totals them.
+    void calculateWideResults() {
+        test::Recorder& recorder = fx->recorder();
+        recorder.clear();
+        Form6->Hide();
+        test::type(Form2, {"Edit7"}, {"165028,409372029"});
+        calculateDish(Form4, 1, TForm4::Pages[0].page, {"12,3", "45,6", "7,89", "10", "3,14159", "7"});
+        calculateDish(Form5, 3, TForm5::Pages[2].page,
+                      {"1234,567", "67,8", "9,1", "11,11", "2,5", "33", "4,75", "18", "6,02", "9,37"});
+        QVERIFY(test::showAndWait(Form6));
+        test::click(Form6->BitBtn2);
+        QCOMPARE(recorder.errors(), QStringList());
+    }
+};
+
+QTEST_MAIN(ReadableTest)
+#include "test_readable.moc"
