@@ -13,7 +13,8 @@ using namespace vk;
 
 // Ten thousand pointer moves over a hall thumbnail, with the hall files there and without them:
 // the heap in use afterwards is what it was before, within a mebibyte. The heap is measured in
-// the plain build only; under AddressSanitizer the moves run for its access checks alone.
+// the plain build only; under AddressSanitizer the moves run for its access checks alone. A missing
+// hall file is opened on every move and reported on the first one only.
 class EventStormTest : public QObject {
     Q_OBJECT
 
@@ -51,11 +52,11 @@ class EventStormTest : public QObject {
         const auto restore = qScopeGuard([&] { ErrorReporter::setSink(previous); });
         QWidget* thumbnail = Form8->ctl<TImage>("Image12");
         moves(thumbnail, 200); // warm-up: caches, fonts, the first decode
+        QCOMPARE(reported, filesThere ? 0 : 1);
         const std::size_t before = heapInUse();
-        reported = 0;
         moves(thumbnail, 10000);
         const std::size_t after = heapInUse();
-        QCOMPARE(reported, filesThere ? 0 : 10000);
+        QCOMPARE(reported, filesThere ? 0 : 1);
 #ifdef VK_SANITIZED
         // AddressSanitizer keeps its own heap, which mallinfo2() does not see: it would report no
         // growth whatever happens. The plain build checks the heap; this one the accesses.

@@ -95,20 +95,78 @@ class Unit8Test : public QObject {
         QCOMPARE(recorder.errors(), QStringList());
     }
 
-    void missingHallFilesAreReportedOnEveryMove() {
+    // With the folder gone, each hall is reported on the first move over it; more moves over the
+    // same missing file add no box. The preview keeps the last hall that loaded.
+    void missingHallFilesAreReportedOncePerFile() {
         test::pointTo(Form8->Image3);
         data().remove("img");
         test::Recorder recorder;
         QStringList expected;
         for (const Hall& hall : Halls) {
-            for (const QPoint at : {QPoint(5, 5), QPoint(6, 5)}) {
+            for (const QPoint at : {QPoint(5, 5), QPoint(6, 5), QPoint(7, 5)})
                 test::pointTo(thumbnail(hall.thumbnail), at);
-                expected << QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                                .arg(data().file(hall.path));
-            }
+            expected << QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                            .arg(data().file(hall.path));
         }
         QCOMPARE(recorder.errors(), expected);
         QCOMPARE(Form8->Image2->source(), data().file("img/1.jpg"));
+    }
+
+    // A hall file that keeps failing for the same reason is reported once. It is reported again
+    // after it has loaded in between, when it fails for another reason, or when the screen has been
+    // left and shown anew. Steps: "move" over the second hall (a new spot each time), "move 4" over
+    // the fourth; "remove", "restore", "spoil" (text in place of the picture) the second hall's file;
+    // "reshow" goes to the main screen and back.
+    void repeatedFailureIsReportedOnce_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("reasons"); // of the reports, in order
+        QTest::addColumn<QString>("preview");     // the hall file in the preview at the end
+        const QString missing = "Cannot open file \"%1\". No such file or directory.";
+        const QString spoiled = "Cannot load picture file \"%1\". It is not a valid picture.";
+        QTest::newRow("same failure, many moves")
+            << QStringList{"remove", "move", "move", "move", "move"} << QStringList{missing} << "img/1.jpg";
+        QTest::newRow("loaded in between")
+            << QStringList{"remove", "move", "move", "restore", "move", "remove", "move", "move"}
+            << QStringList{missing, missing} << "img/3.jpg";
+        QTest::newRow("another reason")
+            << QStringList{"remove", "move", "spoil", "move", "move", "remove", "move"}
+            << QStringList{missing, spoiled, missing} << "img/1.jpg";
+        QTest::newRow("shown anew") << QStringList{"remove", "move", "move", "reshow", "move", "move"}
+                                    << QStringList{missing, missing} << "img/1.jpg";
+        QTest::newRow("another hall in between")
+            << QStringList{"remove", "move", "move 4", "move"} << QStringList{missing} << "img/4.jpg";
+    }
+    void repeatedFailureIsReportedOnce() {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, reasons);
+        QFETCH(QString, preview);
+        test::pointTo(Form8->Image3); // a hall in the preview first
+        const QString file = data().file("img/3.jpg");
+        test::Recorder recorder;
+        int spot = 0;
+        for (const QString& step : steps) {
+            if (step == "move")
+                test::pointTo(Form8->Image9, QPoint(5 + spot++ % 40, 5));
+            else if (step == "move 4")
+                test::pointTo(Form8->Image11);
+            else if (step == "remove")
+                data().remove("img/3.jpg");
+            else if (step == "restore")
+                QVERIFY(data().writePicture("img/3.jpg", {12, 10}, Qt::darkRed));
+            else if (step == "spoil")
+                data().write("img/3.jpg", "not a picture\n");
+            else if (step == "reshow") {
+                test::click(Form8->Button2);
+                test::click(Form1->Image3);
+                QVERIFY(Form8->isVisible());
+            }
+        }
+        QStringList expected;
+        for (const QString& reason : reasons)
+            expected << reason.arg(file);
+        QCOMPARE(recorder.errors(), expected);
+        QCOMPARE(Form8->Image2->source(), data().file(preview));
+        QVERIFY(Form8->Image2->hasPicture());
     }
 
     void mainScreenButton() {

@@ -7,6 +7,9 @@
 #include "widgets/ErrorReporter.h"
 #include "widgets/Navigation.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+
 namespace vk {
 
 TForm1* Form1 = nullptr;
@@ -42,8 +45,10 @@ const Ctl Layout[] = {
 } // namespace
 
 TForm1::TForm1() : TForm(Window, Layout) {
-    // The one screen whose closing ends the program.
+    // The one screen whose closing ends the program (closeEvent). No other window ends it, not
+    // even the last message box to close while this screen is hidden.
     setAttribute(Qt::WA_QuitOnClose, true);
+    QApplication::setQuitOnLastWindowClosed(false);
 
     Image2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = [this] { Image3Click(); };
@@ -75,6 +80,13 @@ void TForm1::Image3Click() {
 void TForm1::BitBtn2Click() {
     showThenHide(*Form7, *this);
 }
+// Ends the event loop at once. (Asking the application to quit would first ask every screen to
+// close, and the other screens refuse.)
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
 void TForm1::BitBtn1Click() {
     close();
 }

@@ -41,6 +41,9 @@ class TForm1 : public TForm {
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton4Click();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 extern TForm1* Form1;

@@ -4,6 +4,7 @@
 #include "screens/Unit1.h"
 #include "screens/Unit6.h"
 #include "widgets/Navigation.h"
+#include "widgets/Picture.h"
 
 namespace vk {
 
@@ -64,8 +65,24 @@ TForm8::TForm8() : TForm(Window, Layout) {
     Button2->OnClick = [this] { Button2Click(); };
 }
 
+void TForm8::FormShow() {
+    reportedFailures_.clear();
+}
+
+// Every move opens the file again; only a failure not yet reported goes on to the error reporter,
+// so a missing hall does not raise a box for each movement of the pointer.
 void TForm8::previewHall(const TImage* thumbnail) {
-    Image2->loadFromFile(hallPath(thumbnail));
+    const QString path = hallPath(thumbnail);
+    try {
+        Image2->loadFromFile(path);
+    } catch (const PictureError& error) {
+        const QString failure = QString::fromUtf8(error.what());
+        if (reportedFailures_.value(path) == failure)
+            return;
+        reportedFailures_.insert(path, failure);
+        throw;
+    }
+    reportedFailures_.remove(path);
 }
 
 void TForm8::chooseHall(const TImage* thumbnail) {

@@ -3,6 +3,8 @@
 
 #include "widgets/Form.h"
 
+#include <QHash>
+
 namespace vk {
 
 // The hall selection screen: six small hall pictures, a preview of the hall under the pointer,
@@ -34,11 +36,19 @@ class TForm8 : public TForm {
     void Image13Click();
     void Button2Click();
 
+  protected:
+    void FormShow() override;
+
   private:
-    // Loads the hall's picture file into the preview, on every pointer move.
+    // Loads the hall's picture file into the preview, on every pointer move. A file that keeps
+    // failing for the same reason is reported once, not on each move.
     void previewHall(const TImage* thumbnail);
     // Writes the hall's picture path into the bill screen.
     void chooseHall(const TImage* thumbnail);
+
+    // The failure last reported for each hall file, by path; cleared when the file loads and
+    // whenever the screen is shown anew.
+    QHash<QString, QString> reportedFailures_;
 };
 
 extern TForm8* Form8;

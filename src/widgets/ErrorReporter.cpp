@@ -1,6 +1,7 @@
 #include "widgets/ErrorReporter.h"
 
-#include <QApplication>
+#include "widgets/ScreenOrder.h"
+
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -14,9 +15,12 @@ ErrorReporter::Sink& currentSink() {
     return sink;
 }
 
+// The box belongs to the screen in front, whichever window has the focus: it is modal, centred on
+// that screen and never a window of its own. (Only before the main screen is first shown is there
+// no screen to sit on; the box is then centred on the desktop.)
 void showBox(ErrorReporter::Kind kind, const QString& text) {
     QMessageBox box(kind == ErrorReporter::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    ProgramTitle, text, QMessageBox::Ok, QApplication::activeWindow());
+                    ProgramTitle, text, QMessageBox::Ok, screenInFront());
     box.exec();
 }
 

@@ -1,8 +1,10 @@
 #include "widgets/Form.h"
 
 #include "widgets/ErrorReporter.h"
+#include "widgets/ScreenOrder.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
@@ -340,6 +342,7 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
+    noteBroughtToFront(this);
 }
 
 void TForm::Hide() {
@@ -360,6 +363,11 @@ void TForm::showEvent(QShowEvent* event) {
     applyFrame();
     if (!event->spontaneous())
         guarded([this] { FormShow(); });
+}
+
+// The screen stays where it is, visible: it is left only through its own buttons.
+void TForm::closeEvent(QCloseEvent* event) {
+    event->ignore();
 }
 
 void TForm::moveEvent(QMoveEvent* event) {

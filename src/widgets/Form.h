@@ -23,7 +23,8 @@ class LayoutError : public std::logic_error {
 };
 
 // A screen: a top-level window built from its layout table, scrolling automatically over the
-// extent of its controls. Screens are only ever shown and hidden; the main screen alone closes.
+// extent of its controls. Screens are only ever shown and hidden; the main screen alone closes:
+// a request to close any other (the window manager's close button, Alt+F4) is refused.
 class TForm : public QWidget {
   public:
     TForm(const WindowLayout& window, std::span<const Ctl> layout);
@@ -51,6 +52,7 @@ class TForm : public QWidget {
     virtual void FormShow() {}
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     struct Made;

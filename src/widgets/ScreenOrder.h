@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace vk {
+
+// The order in which the program's screens came to the front, so that a message box sits on the
+// screen in front even while another program has the focus and none of ours is active.
+
+// Records that a screen was brought to the front. From the first call on, a screen that the user
+// brings to the front (and so gives the focus) is recorded as well.
+void noteBroughtToFront(QWidget* screen);
+// The visible, not minimised screen that came to the front last; nullptr when none is on show.
+QWidget* screenInFront();
+
+} // namespace vk
