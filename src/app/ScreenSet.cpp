@@ -1,6 +1,7 @@
 #include "app/ScreenSet.h"
 
 #include "app/RegionalSettings.h"
+#include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
@@ -60,12 +61,27 @@ void prepareApplication() {
     installFontSubstitutes();
 }
 
+// The session's end (SIGTERM, SIGINT, SIGHUP) closes the main screen, as its own close buttons do.
+// It may come while a message box waits for its OK, even one raised while the main screen is still
+// being created: ending the event loops closes the box, and no other box is shown after it.
+static void endSession() {
+    ErrorReporter::endOfRun();
+    if (Form1)
+        Form1->close();
+    else
+        QCoreApplication::exit(0);
+}
+
 int runProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     prepareApplication();
+    const SessionSignals session(endSession);
     createScreens();
-    Form1->Show();
-    const int code = QApplication::exec();
+    int code = 0;
+    if (!session.arrived()) {
+        Form1->Show();
+        code = QApplication::exec();
+    }
     destroyScreens();
     return code;
 }

@@ -15,6 +15,11 @@ ErrorReporter::Sink& currentSink() {
     return sink;
 }
 
+bool& ending() {
+    static bool ended = false;
+    return ended;
+}
+
 // The box belongs to the screen in front, whichever window has the focus: it is modal, centred on
 // that screen and never a window of its own. (Only before the main screen is first shown is there
 // no screen to sit on; the box is then centred on the desktop.)
@@ -47,7 +52,13 @@ ErrorReporter::Sink ErrorReporter::setSink(Sink sink) {
     return previous;
 }
 
+void ErrorReporter::endOfRun() {
+    ending() = true;
+}
+
 void ErrorReporter::deliver(Kind kind, const QString& text) {
+    if (ending())
+        return;
     try {
         if (currentSink())
             currentSink()(kind, text);

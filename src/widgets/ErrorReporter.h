@@ -24,6 +24,9 @@ class ErrorReporter {
     static void showMessage(const QString& text);
     // Replaces the message boxes; an empty sink restores them. Returns the previous sink.
     static Sink setSink(Sink sink);
+    // The program is ending while its event loops wind down (the session asked it to): nothing
+    // more is shown, since no one would be left to close the box.
+    static void endOfRun();
 
     static QString errorText(const std::exception& error);
 
