@@ -1,0 +1,190 @@
+#include "screens/Unit1.h"
+#include "screens/Unit2.h"
+#include "screens/Unit3.h"
+#include "screens/Unit4.h"
+#include "screens/Unit5.h"
+#include "screens/Unit6.h"
+#include "screens/Unit7.h"
+#include "screens/Unit8.h"
+#include "screens/Unit9.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace vk;
+
+namespace {
+
+// A message box as it was on screen when it was answered.
+struct SeenBox {
+    QString text;
+    QWidget* parent;
+    QPoint offCentre; // the box's centre less its parent's centre
+};
+
+// Answers every message box that comes up with a click on its OK button, as the user does.
+class BoxAnswerer {
+  public:
+    BoxAnswerer() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+    const QList<SeenBox>& seen() const { return seen_; }
+
+  private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QWidget* parent = box->parentWidget();
+        const QPoint centre = box->frameGeometry().center();
+        seen_.append({box->text(), parent, parent ? centre - parent->frameGeometry().center() : centre});
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+    }
+
+    QTimer timer_;
+    QList<SeenBox> seen_;
+};
+
+// Runs the event loop with `act` as its first event; it ends 300 ms after `act` is done. The loop's
+// exit code: 7 when it ran to that end, something else when anything else ended it first. Timers
+// still pending when it ends go with `run`.
+int runLoopWith(const std::function<void()>& act) {
+    QObject run;
+    QTimer::singleShot(0, &run, [act, &run] {
+        act();
+        QTimer::singleShot(300, &run, [] { QCoreApplication::exit(7); });
+    });
+    QTimer::singleShot(10000, &run, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
+TForm* screenNamed(const QString& name) {
+    const QHash<QString, TForm*> screens{{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3},
+                                         {"Form4", Form4}, {"Form5", Form5}, {"Form6", Form6},
+                                         {"Form7", Form7}, {"Form8", Form8}, {"Form9", Form9}};
+    return screens.value(name);
+}
+
+} // namespace
+
+// The program ends only when its main screen is closed: not when another screen is asked to close,
+// and not when a message box is answered, whichever screens are on show and whichever window has
+// the focus. Message boxes are modal to the screen in front and centred on it.
+class StayingOpenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataDir> data;
+    std::unique_ptr<test::Screens> screens;
+
+  private slots:
+    void init() {
+        data = std::make_unique<test::DataDir>();
+        screens = std::make_unique<test::Screens>();
+        QVERIFY(test::showAndWait(Form1));
+    }
+    void cleanup() {
+        screens.reset();
+        data.reset();
+    }
+
+    // The close request a window manager sends (its close button, Alt+F4) leaves the screen visible.
+    void secondaryScreenRefusesToClose_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* name : {"Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"})
+            QTest::newRow(name) << name;
+    }
+    void secondaryScreenRefusesToClose() {
+        QFETCH(QString, screen);
+        TForm* form = screenNamed(screen);
+        QVERIFY(test::showAndWait(form));
+        const int code = runLoopWith([form] { QVERIFY(!form->windowHandle()->close()); });
+        QCOMPARE(code, 7);
+        QVERIFY(form->isVisible());
+        QVERIFY(form->windowHandle()->isExposed());
+        QVERIFY(Form1->isVisible());
+    }
+
+    // The same request to the main screen ends the program.
+    void mainScreenCloses() {
+        QVERIFY(test::showAndWait(Form9));
+        QCOMPARE(runLoopWith([] { Form1->windowHandle()->close(); }), 0);
+        QVERIFY(!Form1->isVisible());
+    }
+
+    // A missing hall under the pointer while the main screen is hidden: the box sits on the hall
+    // screen and answering it leaves the program running, whether no window of the desktop is
+    // active or another program's window has the focus.
+    void answeredBoxKeepsTheProgramRunning_data() {
+        QTest::addColumn<bool>("otherWindowFocused");
+        QTest::newRow("no window active") << false;
+        QTest::newRow("another window focused") << true;
+    }
+    void answeredBoxKeepsTheProgramRunning() {
+        QFETCH(bool, otherWindowFocused);
+        test::click(Form1->Image3);
+        QVERIFY(QTest::qWaitForWindowExposed(Form8));
+        QVERIFY(!Form1->isVisible());
+        data->remove("img/3.jpg");
+        QWidget other;
+        other.setAttribute(Qt::WA_QuitOnClose, false);
+        if (otherWindowFocused) {
+            other.setGeometry(0, 0, 200, 100);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else {
+            QApplication::setActiveWindow(nullptr);
+            QCOMPARE(QApplication::activeWindow(), nullptr);
+        }
+        const ErrorReporter::Sink previous = ErrorReporter::setSink({}); // real message boxes
+        BoxAnswerer answerer;
+        const int code = runLoopWith([] { test::pointTo(Form8->Image9); });
+        ErrorReporter::setSink(previous);
+        QCOMPARE(code, 7);
+        QCOMPARE(answerer.seen().size(), 1);
+        const SeenBox& box = answerer.seen().front();
+        QCOMPARE(box.text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                               .arg(data->file("img/3.jpg")));
+        QCOMPARE(box.parent, static_cast<QWidget*>(Form8));
+        QVERIFY2(
+            box.offCentre.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1, %2 off centre").arg(box.offCentre.x()).arg(box.offCentre.y())));
+        QVERIFY(Form8->isVisible());
+    }
+
+    // The bill's "Ok" with no hall chosen and no fallback picture: a message, then an error; both
+    // sit on the bill screen and neither ends the program when answered.
+    void bothBoxesOfTheBillKeepTheProgramRunning() {
+        data->remove("img/st.jpg");
+        test::click(Form1->Image2);
+        test::click(Form9->BitBtn6);
+        QVERIFY(QTest::qWaitForWindowExposed(Form6));
+        QVERIFY(!Form1->isVisible() && !Form9->isVisible());
+        QApplication::setActiveWindow(nullptr);
+        const ErrorReporter::Sink previous = ErrorReporter::setSink({});
+        BoxAnswerer answerer;
+        const int code = runLoopWith([] { test::click(Form6->Button1); });
+        ErrorReporter::setSink(previous);
+        QCOMPARE(code, 7);
+        QCOMPARE(answerer.seen().size(), 2);
+        QCOMPARE(answerer.seen()[0].text, QStringLiteral("Вы не выбрали зал"));
+        QCOMPARE(answerer.seen()[1].text,
+                 QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                     .arg(data->file("img/st.jpg")));
+        for (const SeenBox& box : answerer.seen())
+            QCOMPARE(box.parent, static_cast<QWidget*>(Form6));
+        QVERIFY(Form6->isVisible());
+    }
+};
+
+QTEST_MAIN(StayingOpenTest)
+#include "test_staying_open.moc"
