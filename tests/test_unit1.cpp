@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -179,7 +178,8 @@ class Unit1Test : public QObject {
         QVERIFY(!Form1->isVisible());
     }
 
-    // Closing the main screen ends the event loop, also with other screens still visible.
+    // Closing the main screen ends the event loop with status 0, also with another screen still
+    // visible (it counts as a window of its own that stays open).
     void closeButtonsEndTheProgram_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("visitFirst");
@@ -201,7 +201,6 @@ class Unit1Test : public QObject {
         }
         QWidget* close = Form1->find(button.toUtf8().constData());
         Form1->scrollArea()->ensureWidgetVisible(close);
-        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
         QTimer press;
         press.setSingleShot(true);
         connect(&press, &QTimer::timeout, close, [close] { test::click(close); });
@@ -211,8 +210,8 @@ class Unit1Test : public QObject {
         connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         giveUp.start(5000);
         QCOMPARE(QCoreApplication::exec(), 0);
-        QCOMPARE(lastClosed.count(), 1);
         QVERIFY(!Form1->isVisible());
+        QCOMPARE(Form2->isVisible(), visitFirst);
     }
 };
 
