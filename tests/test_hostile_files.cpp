@@ -9,23 +9,60 @@
 #include <QFile>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+
 using namespace vk;
 
 namespace {
 
-// How each run-time file is damaged.
-enum class Damage { Missing, Empty, Truncated, Text };
+// How each run-time file is damaged. The last three put something that is not a file in its
+// place: a named pipe with no writer, a device that never ends, a folder.
+enum class Damage { Missing, Empty, Truncated, Text, Pipe, Device, Folder };
 
 // What the program does to open each file, and where the result shows.
 enum class Opener { StartUp, TrackTwo, TrackThree, MenuShown, HallMove, BillOk };
+
+// Ends the whole run when a test row takes longer than its limit: a file whose opening blocks the
+// program would hang it for good.
+class Watchdog {
+  public:
+    explicit Watchdog(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!stopped_.wait_for(lock, limit, [this] { return done_; }))
+                  qFatal("blocked: the row did not end within %lld s", static_cast<long long>(limit.count()));
+          }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        stopped_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable stopped_;
+    bool done_ = false;
+    std::thread thread_;
+};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Opener)
 
-// Every file the program opens, missing, empty, cut in the middle, or replaced by text: the right
-// message is reported, the program goes on, and the picture or music it had stays.
+// Every file the program opens, missing, empty, cut in the middle, replaced by text, or not a file at
+// all (a pipe, a device, a folder): the right message is reported at once, the program goes on, and
+// the picture or music it had stays.
 class HostileFilesTest : public QObject {
     Q_OBJECT
 
@@ -48,6 +85,18 @@ class HostileFilesTest : public QObject {
         case Damage::Text:
             dir.write(file, "Это не картинка и не музыка, а просто текст.\n");
             break;
+        case Damage::Pipe:
+            dir.remove(file);
+            QCOMPARE(::mkfifo(QFile::encodeName(dir.file(file)).constData(), 0644), 0);
+            break;
+        case Damage::Device:
+            dir.remove(file);
+            QVERIFY(QFile::link("/dev/zero", dir.file(file)));
+            break;
+        case Damage::Folder:
+            dir.remove(file);
+            QVERIFY(QDir(dir.path()).mkpath(file));
+            break;
         }
     }
 
@@ -60,6 +109,8 @@ class HostileFilesTest : public QObject {
         const QString missingPicture = "Cannot open file \"%1\". No such file or directory.";
         const QString badPicture = "Cannot load picture file \"%1\". It is not a valid picture.";
         const QString missingMusic = "Cannot open media file \"%1\". No such file or directory.";
+        const QString openPicture = "Cannot open file \"%1\". %2.";
+        const QString openMusic = "Cannot open media file \"%1\". %2.";
         const QString badMusic = "Cannot open media file \"%1\". Not a playable audio file.";
         const struct {
             const char* file;
@@ -83,6 +134,18 @@ class HostileFilesTest : public QObject {
                 << f.file << f.opener << Damage::Truncated << (music ? QString() : badPicture);
             QTest::addRow("%s text", f.file)
                 << f.file << f.opener << Damage::Text << (music ? badMusic : badPicture);
+            QTest::addRow("%s pipe", f.file)
+                << f.file << f.opener << Damage::Pipe
+                << (music ? openMusic : openPicture).arg("%1", "Is a named pipe, not a regular file");
+        }
+        for (const char* file : {"1.mp3", "3.gif", "img/5.jpg"}) {
+            const Opener opener =
+                file[0] == '1' ? Opener::StartUp : (file[0] == '3' ? Opener::MenuShown : Opener::HallMove);
+            const QString open = QByteArray(file).endsWith(".mp3") ? openMusic : openPicture;
+            QTest::addRow("%s device", file)
+                << file << opener << Damage::Device << open.arg("%1", "Is a device, not a regular file");
+            QTest::addRow("%s folder", file)
+                << file << opener << Damage::Folder << open.arg("%1", "Is a directory");
         }
     }
     void damagedFile() {
@@ -90,6 +153,7 @@ class HostileFilesTest : public QObject {
         QFETCH(Opener, opener);
         QFETCH(Damage, damage);
         QFETCH(QString, message);
+        const Watchdog watchdog(std::chrono::seconds(20));
         test::ScreenFixture fx([&](const test::DataDir& dir) { spoil(dir, file, damage); });
         const test::Recorder& recorder = fx.recorder();
         const QString expected =

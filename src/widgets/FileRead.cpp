@@ -16,24 +16,41 @@ QString reasonOf(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Why a path that is there is not a file to read; empty for a regular file.
+QString notAFile(mode_t mode) {
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return reasonOf(EISDIR);
+    if (S_ISFIFO(mode))
+        return QStringLiteral("Is a named pipe, not a regular file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("Is a device, not a regular file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("Is a socket, not a regular file");
+    return QStringLiteral("Not a regular file");
+}
+
 } // namespace
 
 FileReadError::FileReadError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 
 ReadableFile::ReadableFile(const QString& path) {
-    // Non-blocking, so that opening a named pipe does not wait for a writer.
-    descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    // A device is refused before it is opened: opening one can have effects of its own.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        throw FileReadError(reasonOf(errno));
+    if (const QString reason = notAFile(info.st_mode); !reason.isEmpty())
+        throw FileReadError(reason);
+    // Non-blocking, so that a file swapped for a named pipe since does not wait for a writer.
+    descriptor_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor_ < 0)
         throw FileReadError(reasonOf(errno));
-    struct stat info {};
-    if (::fstat(descriptor_, &info) != 0) {
-        const int error = errno;
+    const QString reason = ::fstat(descriptor_, &info) != 0 ? reasonOf(errno) : notAFile(info.st_mode);
+    if (!reason.isEmpty()) {
         ::close(descriptor_);
-        throw FileReadError(reasonOf(error));
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(descriptor_);
-        throw FileReadError(S_ISDIR(info.st_mode) ? reasonOf(EISDIR) : QStringLiteral("Not a regular file"));
+        throw FileReadError(reason);
     }
     size_ = info.st_size;
     modified_ = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
