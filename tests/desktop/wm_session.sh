@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# The program on a real X server with a window manager (Xvfb, openbox, xdotool):
+#   - the menu screen stays up when the window manager closes it (Alt+F4, its close button), and
+#     minimising and restoring it work;
+#   - an error box answered while the main screen is hidden and another program has the focus
+#     sits on the screen in front and leaves the program running;
+#   - SIGTERM ends the program within a second, with status 0.
+# Fails (never skips) when the X server or the window manager cannot start.
+# Usage: wm_session.sh PROGRAM DATA_FOLDER
+set -euo pipefail
+
+program=$(realpath "$1")
+data=$(realpath "$2")
+work=$(mktemp -d)
+children=()
+
+cleanup() {
+    local pid
+    for pid in "${children[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    # A picture of the screen at the failure, for whoever looks into it.
+    if [ -n "${VK_DESKTOP_SHOT:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "$VK_DESKTOP_SHOT" 2>/dev/null || true
+    fi
+    if [ -s "$work/program.log" ]; then
+        echo "--- the program's output:" >&2
+        tail -n 20 "$work/program.log" >&2
+    fi
+    exit 1
+}
+
+# Runs a command every 50 ms until it succeeds or the seconds run out.
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    while ! "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
+is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
+is_unmapped() { [ "$(map_state "$1")" = IsUnMapped ]; }
+program_running() { kill -0 "$program_pid" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$program_pid/stat")" != Z ]; }
+# The one visible window of the program with this exact title.
+window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
+# Prints "x y width height" of a window's client area on the screen.
+geometry_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
+# An X server on a free display.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+children+=($!)
+wait_until 10 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+unset WAYLAND_DISPLAY
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+children+=($!)
+wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+
+# The program in a copy of its data folder, without the second hall's picture.
+cp -r "$data" "$work/data"
+rm "$work/data/img/3.jpg"
+(cd "$work/data" && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program") >"$work/program.log" 2>&1 &
+program_pid=$!
+children+=("$program_pid")
+
+wait_until 10 window_named "Главная" || fail "the main screen did not appear"
+main=$(window_named "Главная")
+
+# The main screen's picture under "Меню" opens the menu.
+xdotool mousemove --window "$main" 784 404 click 1
+wait_until 5 window_named "Меню" || fail "the menu did not open"
+menu=$(window_named "Меню")
+wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
+
+# The window manager's close: Alt+F4, then the close button at the right end of the caption bar.
+xdotool windowactivate --sync "$menu" 2>/dev/null
+xdotool key alt+F4
+sleep 0.5
+is_viewable "$menu" || fail "Alt+F4 closed the menu"
+read -r x y width _ < <(geometry_of "$menu")
+xdotool mousemove $((x + width - 7)) $((y - 10)) click 1
+sleep 0.5
+is_viewable "$menu" || fail "the caption bar's close button closed the menu"
+program_running || fail "the program ended when the menu was closed"
+
+# Minimise and restore.
+xdotool windowminimize --sync "$menu"
+wait_until 5 is_unmapped "$menu" || fail "the menu did not minimise"
+xdotool windowactivate --sync "$menu" 2>/dev/null
+wait_until 5 is_viewable "$menu" || fail "the menu did not come back"
+sleep 0.3 # the program takes the restored window back before it is clicked
+
+# Back to the main screen ("<<< Главная"), then to the hall selection (the picture under "Зал").
+xdotool mousemove --window "$menu" 923 444 click 1
+wait_until 5 is_viewable "$main" || fail "the main screen did not come back"
+xdotool mousemove --window "$main" 688 404 click 1
+wait_until 5 window_named "Выберите зал щелчком по нему" || fail "the hall selection did not open"
+halls=$(window_named "Выберите зал щелчком по нему")
+wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
+
+# Another program takes the focus; then the pointer passes over the second hall, whose file is gone.
+xmessage -geometry +1000+900 "another program" 2>/dev/null &
+children+=($!)
+wait_until 5 sh -c 'xdotool search --all --onlyvisible --class Xmessage | grep -q .' || fail "xmessage did not start"
+other=$(xdotool search --all --onlyvisible --class Xmessage | head -n 1)
+xdotool windowactivate --sync "$other" 2>/dev/null
+xdotool mousemove --window "$halls" 176 520
+sleep 0.1
+xdotool mousemove --window "$halls" 180 522
+wait_until 5 window_named "Вкуснелла" || fail "no error box for the missing hall"
+box=$(window_named "Вкуснелла")
+xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$halls")" || fail "the error box does not belong to the hall screen"
+read -r bx by bw bh < <(geometry_of "$box")
+read -r hx hy hw hh < <(geometry_of "$halls")
+dx=$(((bx + bw / 2) - (hx + hw / 2)))
+dy=$(((by + bh / 2) - (hy + hh / 2)))
+[ "${dx#-}" -le 30 ] && [ "${dy#-}" -le 30 ] || fail "the error box is ${dx}, ${dy} px off the hall screen's centre"
+# More moves over the same missing file raise no second box.
+xdotool mousemove --window "$halls" 184 524
+sleep 0.3
+[ "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Вкуснелла$' | wc -l)" -eq 1 ] ||
+    fail "a second box for the same missing file"
+xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
+wait_until 5 sh -c "! xdotool search --all --onlyvisible --pid $program_pid --name '^Вкуснелла\$' | grep -q ." ||
+    fail "the error box did not close"
+sleep 0.5
+program_running || fail "answering the error box ended the program"
+is_viewable "$halls" || fail "the hall screen went away with the error box"
+
+# The session ends the program.
+started=$(date +%s%N)
+kill -TERM "$program_pid"
+(sleep 3 && kill -KILL "$program_pid" 2>/dev/null) &
+killer=$!
+status=0
+wait "$program_pid" || status=$?
+took=$((($(date +%s%N) - started) / 1000000))
+kill "$killer" 2>/dev/null || true
+[ "$status" -eq 0 ] || fail "SIGTERM: exit status $status after ${took} ms"
+[ "$took" -lt 1000 ] || fail "SIGTERM: the program took ${took} ms to end"
+echo "PASS: the menu stayed up, the error box left the program running, SIGTERM ended it in ${took} ms"
