@@ -157,6 +157,31 @@ class Unit1Test : public QObject {
         QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::Playing);
     }
 
+    // With no sound device, the start-up reports it, and so does every later press of a music
+    // button: each one tries the device again.
+    void noSoundDeviceIsReportedOnEveryMusicButton() {
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        startWithout({});
+        QVERIFY(test::showAndWait(Form1));
+        QStringList tracks{"1.mp3"};
+        for (const char* button :
+             {"SpeedButton1", "SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"}) {
+            test::click(Form1->find(button));
+            tracks << (QByteArray(button) == "SpeedButton4" ? "3.mp3" : Form1->MediaPlayer1.FileName);
+        }
+        qputenv("SDL_AUDIODRIVER", driver);
+        const QStringList errors = recorder->errors();
+        QCOMPARE(errors.size(), tracks.size());
+        for (qsizetype k = 0; k < errors.size(); ++k) {
+            const QString file = QDir::toNativeSeparators(QDir::current().absoluteFilePath(tracks[k]));
+            QVERIFY2(errors[k].startsWith(
+                         QStringLiteral("Cannot open media file \"%1\". No audio output device: ").arg(file)),
+                     qPrintable(errors[k]));
+        }
+        QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::NotOpen);
+    }
+
     void movesFromTheMainScreen_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("target");
