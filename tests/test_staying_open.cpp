@@ -161,6 +161,23 @@ class StayingOpenTest : public QObject {
         QVERIFY(Form8->isVisible());
     }
 
+    // A box from the bill's show handler (a budget that is not a number) sits on the bill, which is
+    // in front by then, and not on the menu that it is about to hide.
+    void boxFromAShowHandlerSitsOnTheScreenShown() {
+        Form2->Edit7->setText("abc");
+        test::click(Form1->Image2);
+        QVERIFY(QTest::qWaitForWindowExposed(Form9));
+        const ErrorReporter::Sink previous = ErrorReporter::setSink({});
+        BoxAnswerer answerer;
+        const int code = runLoopWith([] { test::click(Form9->BitBtn6); });
+        ErrorReporter::setSink(previous);
+        QCOMPARE(code, 7);
+        QCOMPARE(answerer.seen().size(), 1);
+        QCOMPARE(answerer.seen()[0].parent, static_cast<QWidget*>(Form6));
+        QVERIFY(Form6->isVisible());
+        QVERIFY(!Form9->isVisible());
+    }
+
     // The bill's "Ok" with no hall chosen and no fallback picture: a message, then an error; both
     // sit on the bill screen and neither ends the program when answered.
     void bothBoxesOfTheBillKeepTheProgramRunning() {

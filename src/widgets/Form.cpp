@@ -338,11 +338,12 @@ void TForm::updateExtent() {
     client_->setMinimumSize(right, bottom);
 }
 
+// In front first, so that a box from the show handler already sits on this screen.
 void TForm::Show() {
+    noteBroughtToFront(this);
     show();
     raise();
     activateWindow();
-    noteBroughtToFront(this);
 }
 
 void TForm::Hide() {
