@@ -67,9 +67,6 @@ void TMediaPlayer::openAudio(const QString& path) {
     if (audioOpen_)
         return;
     SDL_SetMainReady();
-    // The program handles SIGINT and SIGTERM in its own event loop; SDL's handlers would turn them
-    // into quit events that no one reads.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         fail(path, std::string("No audio output device: ") + SDL_GetError());
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
