@@ -55,15 +55,22 @@ class BoxAnswerer {
 };
 
 // Runs the event loop with `act` as its first event; it ends 300 ms after `act` is done. The loop's
-// exit code: 7 when it ran to that end, something else when anything else ended it first. Timers
-// still pending when it ends go with `run`.
+// exit code: 7 when it ran to that end, something else when anything else ended it first. The timers
+// go with the call, so none is left to end a later loop.
 int runLoopWith(const std::function<void()>& act) {
-    QObject run;
-    QTimer::singleShot(0, &run, [act, &run] {
+    QTimer start;
+    QTimer end;
+    QTimer giveUp;
+    for (QTimer* timer : {&start, &end, &giveUp})
+        timer->setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&act, &end] {
         act();
-        QTimer::singleShot(300, &run, [] { QCoreApplication::exit(7); });
+        end.start(300);
     });
-    QTimer::singleShot(10000, &run, [] { QCoreApplication::exit(1); });
+    QObject::connect(&end, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    start.start(0);
+    giveUp.start(10000);
     return QCoreApplication::exec();
 }
 
