@@ -80,18 +80,18 @@ void TForm1::Image3Click() {
 void TForm1::BitBtn2Click() {
     showThenHide(*Form7, *this);
 }
-// Ends the event loop at once. (Asking the application to quit would first ask every screen to
-// close, and the other screens refuse.)
-void TForm1::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QCoreApplication::exit(0);
-}
-
 void TForm1::BitBtn1Click() {
     close();
 }
 void TForm1::BitBtn3Click() {
     close();
+}
+
+// Ends the event loop at once. (Asking the application to quit would first ask every screen to
+// close, and the other screens refuse.)
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
 }
 
 void TForm1::SpeedButton3Click() {
