@@ -49,6 +49,19 @@ wait_until() {
     done
 }
 
+# Clicks a point of a window until the condition holds, up to five times: a window that has only
+# just been mapped or restored may not take the first click yet.
+click_until() {
+    local window=$1 x=$2 y=$3
+    shift 3
+    local try
+    for try in 1 2 3 4 5; do
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        wait_until 1 "$@" && return 0
+    done
+    return 1
+}
+
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
 is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
 is_unmapped() { [ "$(map_state "$1")" = IsUnMapped ]; }
@@ -84,8 +97,7 @@ wait_until 10 window_named "Главная" || fail "the main screen did not app
 main=$(window_named "Главная")
 
 # The main screen's picture under "Меню" opens the menu.
-xdotool mousemove --window "$main" 784 404 click 1
-wait_until 5 window_named "Меню" || fail "the menu did not open"
+click_until "$main" 784 404 window_named "Меню" || fail "the menu did not open"
 menu=$(window_named "Меню")
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
 
@@ -105,13 +117,10 @@ xdotool windowminimize --sync "$menu"
 wait_until 5 is_unmapped "$menu" || fail "the menu did not minimise"
 xdotool windowactivate --sync "$menu" 2>/dev/null
 wait_until 5 is_viewable "$menu" || fail "the menu did not come back"
-sleep 0.3 # the program takes the restored window back before it is clicked
 
 # Back to the main screen ("<<< Главная"), then to the hall selection (the picture under "Зал").
-xdotool mousemove --window "$menu" 923 444 click 1
-wait_until 5 is_viewable "$main" || fail "the main screen did not come back"
-xdotool mousemove --window "$main" 688 404 click 1
-wait_until 5 window_named "Выберите зал щелчком по нему" || fail "the hall selection did not open"
+click_until "$menu" 923 444 is_viewable "$main" || fail "the main screen did not come back"
+click_until "$main" 688 404 window_named "Выберите зал щелчком по нему" || fail "the hall selection did not open"
 halls=$(window_named "Выберите зал щелчком по нему")
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
 
