@@ -21,8 +21,8 @@ bool& ending() {
 }
 
 // The box belongs to the screen in front, whichever window has the focus: it is modal, centred on
-// that screen and never a window of its own. (Only before the main screen is first shown is there
-// no screen to sit on; the box is then centred on the desktop.)
+// that screen and never a window of its own. (Before the main screen is first shown, or with every
+// screen minimised, there is no screen to sit on; the box is then centred on the desktop.)
 void showBox(ErrorReporter::Kind kind, const QString& text) {
     QMessageBox box(kind == ErrorReporter::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     ProgramTitle, text, QMessageBox::Ok, screenInFront());
