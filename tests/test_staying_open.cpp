@@ -89,19 +89,16 @@ TForm* screenNamed(const QString& name) {
 class StayingOpenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Screens> screens;
+    std::optional<test::ScreenFixture> fx;
+
+    const test::DataDir& data() const { return fx->data(); }
 
   private slots:
     void init() {
-        data = std::make_unique<test::DataDir>();
-        screens = std::make_unique<test::Screens>();
+        fx.emplace();
         QVERIFY(test::showAndWait(Form1));
     }
-    void cleanup() {
-        screens.reset();
-        data.reset();
-    }
+    void cleanup() { fx.reset(); }
 
     // The close request a window manager sends (its close button, Alt+F4) leaves the screen visible.
     void secondaryScreenRefusesToClose_data() {
@@ -140,7 +137,7 @@ class StayingOpenTest : public QObject {
         test::click(Form1->Image3);
         QVERIFY(QTest::qWaitForWindowExposed(Form8));
         QVERIFY(!Form1->isVisible());
-        data->remove("img/3.jpg");
+        data().remove("img/3.jpg");
         QWidget other;
         other.setAttribute(Qt::WA_QuitOnClose, false);
         if (otherWindowFocused) {
@@ -160,7 +157,7 @@ class StayingOpenTest : public QObject {
         QCOMPARE(answerer.seen().size(), 1);
         const SeenBox& box = answerer.seen().front();
         QCOMPARE(box.text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                               .arg(data->file("img/3.jpg")));
+                               .arg(data().file("img/3.jpg")));
         QCOMPARE(box.parent, static_cast<QWidget*>(Form8));
         QVERIFY2(
             box.offCentre.manhattanLength() <= 2,
@@ -188,7 +185,7 @@ class StayingOpenTest : public QObject {
     // The bill's "Ok" with no hall chosen and no fallback picture: a message, then an error; both
     // sit on the bill screen and neither ends the program when answered.
     void bothBoxesOfTheBillKeepTheProgramRunning() {
-        data->remove("img/st.jpg");
+        data().remove("img/st.jpg");
         test::click(Form1->Image2);
         test::click(Form9->BitBtn6);
         QVERIFY(QTest::qWaitForWindowExposed(Form6));
@@ -203,7 +200,7 @@ class StayingOpenTest : public QObject {
         QCOMPARE(answerer.seen()[0].text, QStringLiteral("Вы не выбрали зал"));
         QCOMPARE(answerer.seen()[1].text,
                  QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                     .arg(data->file("img/st.jpg")));
+                     .arg(data().file("img/st.jpg")));
         for (const SeenBox& box : answerer.seen())
             QCOMPARE(box.parent, static_cast<QWidget*>(Form6));
         QVERIFY(Form6->isVisible());

@@ -171,13 +171,13 @@ class Unit1Test : public QObject {
             tracks << (QByteArray(button) == "SpeedButton4" ? "3.mp3" : Form1->MediaPlayer1.FileName);
         }
         qputenv("SDL_AUDIODRIVER", driver);
-        const QStringList errors = recorder->errors();
-        QCOMPARE(errors.size(), tracks.size());
-        for (qsizetype k = 0; k < errors.size(); ++k) {
+        const QStringList reported = errors();
+        QCOMPARE(reported.size(), tracks.size());
+        for (qsizetype k = 0; k < reported.size(); ++k) {
             const QString file = QDir::toNativeSeparators(QDir::current().absoluteFilePath(tracks[k]));
-            QVERIFY2(errors[k].startsWith(
+            QVERIFY2(reported[k].startsWith(
                          QStringLiteral("Cannot open media file \"%1\". No audio output device: ").arg(file)),
-                     qPrintable(errors[k]));
+                     qPrintable(reported[k]));
         }
         QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::NotOpen);
     }
