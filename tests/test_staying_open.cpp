@@ -165,6 +165,37 @@ class StayingOpenTest : public QObject {
         QVERIFY(Form8->isVisible());
     }
 
+    // A missing hall under the pointer, moved over it again and again: one box; after the hall
+    // selection has been left and opened anew, the same moves show one box more.
+    void repeatedHallFailureShowsOneBoxUntilShownAnew() {
+        test::click(Form1->Image3);
+        QVERIFY(QTest::qWaitForWindowExposed(Form8));
+        data().remove("img/3.jpg");
+        const ErrorReporter::Sink previous = ErrorReporter::setSink({});
+        BoxAnswerer answerer;
+        const auto moveOverTheHall = [] {
+            for (int spot = 0; spot < 5; ++spot)
+                test::pointTo(Form8->Image9, QPoint(5 + 3 * spot, 5 + spot));
+        };
+        const int first = runLoopWith(moveOverTheHall);
+        const qsizetype afterFirst = answerer.seen().size();
+        test::click(Form8->Button2);
+        test::click(Form1->Image3);
+        QVERIFY(QTest::qWaitForWindowExposed(Form8));
+        const int second = runLoopWith(moveOverTheHall);
+        ErrorReporter::setSink(previous);
+        QCOMPARE(first, 7);
+        QCOMPARE(second, 7);
+        QCOMPARE(afterFirst, 1);
+        QCOMPARE(answerer.seen().size(), 2);
+        for (const SeenBox& box : answerer.seen()) {
+            QCOMPARE(box.text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+                                   .arg(data().file("img/3.jpg")));
+            QCOMPARE(box.parent, static_cast<QWidget*>(Form8));
+        }
+        QVERIFY(Form8->isVisible());
+    }
+
     // A box from the bill's show handler (a budget that is not a number) sits on the bill, which is
     // in front by then, and not on the menu that it is about to hide.
     void boxFromAShowHandlerSitsOnTheScreenShown() {
