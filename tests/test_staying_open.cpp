@@ -25,7 +25,8 @@ namespace {
 struct SeenBox {
     QString text;
     QWidget* parent;
-    QPoint offCentre; // the box's centre less its parent's centre
+    QPoint offCentre;  // the box's centre less its parent's centre
+    bool parentOnShow; // the parent's window on the desktop behind the box
 };
 
 // Answers every message box that comes up with a click on its OK button, as the user does.
@@ -45,7 +46,9 @@ class BoxAnswerer {
             return;
         QWidget* parent = box->parentWidget();
         const QPoint centre = box->frameGeometry().center();
-        seen_.append({box->text(), parent, parent ? centre - parent->frameGeometry().center() : centre});
+        const bool onShow = parent && parent->windowHandle() && parent->windowHandle()->isExposed();
+        seen_.append(
+            {box->text(), parent, parent ? centre - parent->frameGeometry().center() : centre, onShow});
         QAbstractButton* ok = box->button(QMessageBox::Ok);
         QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
     }
@@ -159,6 +162,7 @@ class StayingOpenTest : public QObject {
         QCOMPARE(box.text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
                                .arg(data().file("img/3.jpg")));
         QCOMPARE(box.parent, static_cast<QWidget*>(Form8));
+        QVERIFY(box.parentOnShow);
         QVERIFY2(
             box.offCentre.manhattanLength() <= 2,
             qPrintable(QStringLiteral("%1, %2 off centre").arg(box.offCentre.x()).arg(box.offCentre.y())));
@@ -197,7 +201,7 @@ class StayingOpenTest : public QObject {
     }
 
     // A box from the bill's show handler (a budget that is not a number) sits on the bill, which is
-    // in front by then, and not on the menu that it is about to hide.
+    // in front and on show by then, centred on it, and not on the menu that it is about to hide.
     void boxFromAShowHandlerSitsOnTheScreenShown() {
         Form2->Edit7->setText("abc");
         test::click(Form1->Image2);
@@ -209,6 +213,8 @@ class StayingOpenTest : public QObject {
         QCOMPARE(code, 7);
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen()[0].parent, static_cast<QWidget*>(Form6));
+        QVERIFY(answerer.seen()[0].offCentre.manhattanLength() <= 2);
+        QVERIFY(answerer.seen()[0].parentOnShow);
         QVERIFY(Form6->isVisible());
         QVERIFY(!Form9->isVisible());
     }

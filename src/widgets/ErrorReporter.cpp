@@ -2,7 +2,10 @@
 
 #include "widgets/ScreenOrder.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -20,12 +23,24 @@ bool& ending() {
     return ended;
 }
 
+// A screen shown a moment ago (a box from its show handler) is only on its way to the desktop: its
+// place and frame are known once the window manager has put it up. Input waits meanwhile.
+void waitUntilOnScreen(const QWidget* screen) {
+    const QWindow* window = screen->windowHandle();
+    const QDeadlineTimer limit(1000);
+    while (window && !window->isExposed() && !limit.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+}
+
 // The box belongs to the screen in front, whichever window has the focus: it is modal, centred on
 // that screen and never a window of its own. (Before the main screen is first shown, or with every
 // screen minimised, there is no screen to sit on; the box is then centred on the desktop.)
 void showBox(ErrorReporter::Kind kind, const QString& text) {
+    QWidget* screen = screenInFront();
+    if (screen)
+        waitUntilOnScreen(screen);
     QMessageBox box(kind == ErrorReporter::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    ProgramTitle, text, QMessageBox::Ok, screenInFront());
+                    ProgramTitle, text, QMessageBox::Ok, screen);
     box.exec();
 }
 

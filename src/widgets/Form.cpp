@@ -338,12 +338,16 @@ void TForm::updateExtent() {
     client_->setMinimumSize(right, bottom);
 }
 
-// In front first, so that a box from the show handler already sits on this screen.
+// In front first, and on its way to the screen before the show handler runs, so that a box from
+// that handler sits on this screen, which the desktop already shows behind it.
 void TForm::Show() {
+    const bool wasHidden = isHidden();
     noteBroughtToFront(this);
     show();
     raise();
     activateWindow();
+    if (wasHidden)
+        guarded([this] { FormShow(); });
 }
 
 void TForm::Hide() {
@@ -362,8 +366,6 @@ void TForm::showEvent(QShowEvent* event) {
     }
     QWidget::showEvent(event);
     applyFrame();
-    if (!event->spontaneous())
-        guarded([this] { FormShow(); });
 }
 
 // The screen stays where it is, visible: it is left only through its own buttons.

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # The program on a real X server with a window manager (Xvfb, openbox, xdotool):
+#   - a box from the menu's show handler (its animated picture is missing) sits on the menu, which
+#     is already up behind it;
 #   - the menu screen stays up when the window manager closes it (Alt+F4, its close button), and
 #     minimising and restoring it work;
 #   - an error box answered while the main screen is hidden and another program has the focus
@@ -74,6 +76,34 @@ geometry_of() {
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# The program's one box on show, raised for WHAT: it belongs to SCREEN, which is on show behind it,
+# and is centred on it. Prints the box's window; call it as an assignment, so that a failure ends
+# the run.
+box_on() { # SCREEN WHAT
+    local screen=$1 what=$2 box bx by bw bh sx sy sw sh dx dy
+    wait_until 5 window_named "Вкуснелла" || fail "no box for $what"
+    box=$(window_named "Вкуснелла")
+    [ "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Вкуснелла$' | wc -l)" -eq 1 ] ||
+        fail "more than one box for $what"
+    xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$screen")" ||
+        fail "the box for $what does not belong to its screen"
+    is_viewable "$screen" || fail "the screen of the box for $what is not on show"
+    read -r bx by bw bh < <(geometry_of "$box")
+    read -r sx sy sw sh < <(geometry_of "$screen")
+    dx=$(((bx + bw / 2) - (sx + sw / 2)))
+    dy=$(((by + bh / 2) - (sy + sh / 2)))
+    [ "${dx#-}" -le 30 ] && [ "${dy#-}" -le 30 ] || fail "the box for $what is ${dx}, ${dy} px off its screen's centre"
+    echo "$box"
+}
+
+# Answers the box with its default button and waits until it is gone.
+answer() {
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    xdotool key Return
+    wait_until 5 sh -c "! xdotool search --all --onlyvisible --pid $program_pid --name '^Вкуснелла\$' | grep -q ." ||
+        fail "the box did not close"
+}
+
 # An X server on a free display.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 children+=($!)
@@ -86,9 +116,10 @@ children+=($!)
 wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
     { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
-# The program in a copy of its data folder, without the second hall's picture.
+# The program in a copy of its data folder, without the menu's animated picture and the second
+# hall's picture.
 cp -r "$data" "$work/data"
-rm "$work/data/img/3.jpg"
+rm "$work/data/3.gif" "$work/data/img/3.jpg"
 (cd "$work/data" && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program") >"$work/program.log" 2>&1 &
 program_pid=$!
 children+=("$program_pid")
@@ -99,6 +130,8 @@ main=$(window_named "Главная")
 # The main screen's picture under "Меню" opens the menu.
 click_until "$main" 784 404 window_named "Меню" || fail "the menu did not open"
 menu=$(window_named "Меню")
+box=$(box_on "$menu" "the menu's animated picture")
+answer "$box"
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
 
 # The window manager's close: Alt+F4, then the close button at the right end of the caption bar.
@@ -133,23 +166,13 @@ xdotool windowactivate --sync "$other" 2>/dev/null
 xdotool mousemove --window "$halls" 176 520
 sleep 0.1
 xdotool mousemove --window "$halls" 180 522
-wait_until 5 window_named "Вкуснелла" || fail "no error box for the missing hall"
-box=$(window_named "Вкуснелла")
-xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$halls")" || fail "the error box does not belong to the hall screen"
-read -r bx by bw bh < <(geometry_of "$box")
-read -r hx hy hw hh < <(geometry_of "$halls")
-dx=$(((bx + bw / 2) - (hx + hw / 2)))
-dy=$(((by + bh / 2) - (hy + hh / 2)))
-[ "${dx#-}" -le 30 ] && [ "${dy#-}" -le 30 ] || fail "the error box is ${dx}, ${dy} px off the hall screen's centre"
+box=$(box_on "$halls" "the missing hall")
 # More moves over the same missing file raise no second box.
 xdotool mousemove --window "$halls" 184 524
 sleep 0.3
 [ "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Вкуснелла$' | wc -l)" -eq 1 ] ||
     fail "a second box for the same missing file"
-xdotool windowactivate --sync "$box" 2>/dev/null
-xdotool key Return
-wait_until 5 sh -c "! xdotool search --all --onlyvisible --pid $program_pid --name '^Вкуснелла\$' | grep -q ." ||
-    fail "the error box did not close"
+answer "$box"
 sleep 0.5
 program_running || fail "answering the error box ended the program"
 is_viewable "$halls" || fail "the hall screen went away with the error box"
