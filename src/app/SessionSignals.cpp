@@ -28,13 +28,8 @@ extern "C" void onSignal(int) {
     errno = saved;
 }
 
-void setAction(int signal, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(signal, &action, nullptr);
-}
+// The actions in place before ours, by signal number; put back when the instance goes.
+struct sigaction previous[NSIG];
 
 } // namespace
 
@@ -46,13 +41,22 @@ SessionSignals::SessionSignals(std::function<void()> received) : received_(std::
     notifier_ = std::make_unique<QSocketNotifier>(sockets[1], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this] { readSignals(); });
-    for (const int signal : Handled)
-        setAction(signal, onSignal);
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : Handled) {
+        // A signal the program was started with ignored (nohup, a background job of a script) was
+        // meant to be ignored by whoever started it, and stays so.
+        ::sigaction(signal, nullptr, &previous[signal]);
+        if (previous[signal].sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
+    }
 }
 
 SessionSignals::~SessionSignals() {
     for (const int signal : Handled)
-        setAction(signal, SIG_DFL);
+        ::sigaction(signal, &previous[signal], nullptr);
     notifier_.reset();
     ::close(sockets[0]);
     ::close(sockets[1]);
