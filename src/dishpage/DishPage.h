@@ -60,10 +60,14 @@ void pageBackgroundMove(const DishPage& page, const TForm& screen);
 // Pointer over the page's designated price field: the hint appears.
 void showHint(const DishPage& page, const TForm& screen);
 
+// Gives each price field of a page the page's hint as its description for screen readers.
+void describePriceFields(const DishPage& page, const TForm& screen);
+
 // Binds each page's controls to the screen's handlers.
 template <class Screen> void bindPages(Screen& screen, std::span<const DishPageRow<Screen>> rows) {
     for (const DishPageRow<Screen>& row : rows) {
         const DishPage& page = row.page;
+        describePriceFields(page, screen);
         const auto bound = [&screen](void (Screen::*handler)()) {
             return [&screen, handler] { (screen.*handler)(); };
         };

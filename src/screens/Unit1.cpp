@@ -16,8 +16,13 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const WindowLayout Window = {
-    .caption = "Главная", .bounds = {0, 0, 850, 505}, .centred = true, .borderless = true, .color = clBlack};
+// The caption is never displayed; a screen reader names the window after the restaurant.
+const WindowLayout Window = {.caption = "Главная",
+                             .bounds = {0, 0, 850, 505},
+                             .centred = true,
+                             .borderless = true,
+                             .color = clBlack,
+                             .accessibleName = "Вкуснелла"};
 
 constexpr TFont Track = {"KZ Taurus", 15, fsBold, clGreen};
 constexpr TFont Caption = {"Times New Roman", 21, fsBold, clWhite};
@@ -25,20 +30,20 @@ constexpr TFont Caption = {"Times New Roman", 21, fsBold, clWhite};
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Label,       .name = "Label1",       .rect = {48, 16, 242, 84},    .text = "Ресторан ", .font = {"AnastasiaScript", 64, fsBold, clFuchsia}, .options = Transparent},
-    {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg"},
+    {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg", .labels = {"Label2"}},
     {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = ":/Unit1/Image4.gif"},
-    {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg"},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton1", .rect = {48, 472, 33, 25},    .text = "2", .font = Track},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton3", .rect = {24, 472, 25, 25},    .text = "1", .font = Track},
+    {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg", .labels = {"Label4"}},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}, .accessibleName = "Остановить музыку"},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track, .accessibleName = "Музыка: трек 3"},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton1", .rect = {48, 472, 33, 25},    .text = "2", .font = Track, .accessibleName = "Музыка: трек 2"},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton3", .rect = {24, 472, 25, 25},    .text = "1", .font = Track, .accessibleName = "Музыка: трек 1"},
     {.kind = Kind::Label,       .name = "Label2",       .rect = {672, 336, 34, 24},   .text = "Зал", .font = Caption, .options = Transparent},
     {.kind = Kind::Label,       .name = "Label4",       .rect = {752, 336, 57, 24},   .text = "Меню", .font = Caption, .options = Transparent},
     {.kind = Kind::Label,       .name = "Label5",       .rect = {336, 8, 481, 127},   .text = "\"Вкуснелла\"", .font = {"AnastasiaScript", 96, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Image,       .name = "Image1",       .rect = {24, 128, 569, 345},  .picture = ":/Unit1/Image1.jpg"},
-    {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}},
+    {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}, .accessibleName = "Выход"},
     {.kind = Kind::BitBtn,      .name = "BitBtn2",      .rect = {1040, 8, 65, 25},    .text = "Автор", .font = {"Comic Sans MS", 19, fsBold, clNavy}},
-    {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .options = AbortGlyph},
+    {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .options = AbortGlyph, .accessibleName = "Выход"},
     // clang-format on
 };
 

@@ -18,12 +18,12 @@ const WindowLayout Window = {
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Image,  .name = "Image2",  .rect = {24, 8, 785, 473}},
-    {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg"},
-    {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg"},
-    {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg"},
-    {.kind = Kind::Image,  .name = "Image11", .rect = {384, 488, 81, 65}, .picture = ":/Unit8/Image11.jpg"},
-    {.kind = Kind::Image,  .name = "Image12", .rect = {512, 488, 81, 65}, .picture = ":/Unit8/Image12.jpg"},
-    {.kind = Kind::Image,  .name = "Image13", .rect = {640, 488, 81, 65}, .picture = ":/Unit8/Image13.jpg"},
+    {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg", .accessibleName = "Зал 1"},
+    {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg", .accessibleName = "Зал 2"},
+    {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg", .accessibleName = "Зал 3"},
+    {.kind = Kind::Image,  .name = "Image11", .rect = {384, 488, 81, 65}, .picture = ":/Unit8/Image11.jpg", .accessibleName = "Зал 4"},
+    {.kind = Kind::Image,  .name = "Image12", .rect = {512, 488, 81, 65}, .picture = ":/Unit8/Image12.jpg", .accessibleName = "Зал 5"},
+    {.kind = Kind::Image,  .name = "Image13", .rect = {640, 488, 81, 65}, .picture = ":/Unit8/Image13.jpg", .accessibleName = "Зал 6"},
     {.kind = Kind::Button, .name = "Button2", .rect = {728, 520, 97, 33}, .text = "<<Главная", .font = {"Arial Black", 13, fsBold, clWindowText}},
     // clang-format on
 };

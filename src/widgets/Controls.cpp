@@ -1,5 +1,6 @@
 #include "widgets/Controls.h"
 
+#include "widgets/Accessible.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/Picture.h"
 
@@ -238,7 +239,9 @@ TTabSheet::TTabSheet(TPageControl* pageControl, const QString& caption)
 // ---------------------------------------------------------------------------------------------
 // TImage
 
-TImage::TImage(QWidget* parent) : TControlOf<QWidget>(parent) {}
+TImage::TImage(QWidget* parent) : TControlOf<QWidget>(parent) {
+    installPictureAccessibility();
+}
 
 TImage::~TImage() = default;
 

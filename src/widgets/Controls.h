@@ -205,6 +205,9 @@ class TImage : public TControlOf<QWidget> {
     // The resource path or absolute file path of the picture shown; empty when there is none.
     QString source() const { return source_; }
     bool isGraphic() const override { return true; }
+    // A picture with a click handler acts as a button; pressing it runs the handler.
+    bool isPressable() const { return static_cast<bool>(OnClick); }
+    void press() { fire(OnClick); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,6 +77,7 @@ TForm::TForm(const WindowLayout& window, std::span<const Ctl> layout)
       client_(new QWidget) {
     deferPolishOfHiddenScreens();
     setWindowTitle(QString::fromUtf8(window.caption));
+    setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(window.font.toQFont());
 
@@ -189,6 +191,7 @@ void TForm::build(std::span<const Ctl> layout) {
         made.push_back(makeControl(row, inherited));
     stackControls(made);
     orderTabs(made);
+    nameControls(made);
     updateExtent();
 }
 
@@ -325,6 +328,43 @@ void TForm::orderTabs(const std::vector<Made>& made) {
                          [](const Made* a, const Made* b) { return a->row->tabOrder < b->row->tabOrder; });
         for (std::size_t k = 1; k < list.size(); ++k)
             QWidget::setTabOrder(list[k - 1]->widget, list[k]->widget);
+    }
+}
+
+namespace {
+
+// A label's caption as a name: without the blanks around it and without a closing colon.
+QString spokenCaption(const QString& caption) {
+    QString text = caption.trimmed();
+    if (text.endsWith(u':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+bool isButton(Kind kind) {
+    return kind == Kind::Button || kind == Kind::BitBtn || kind == Kind::SpeedButton;
+}
+
+} // namespace
+
+// The names a screen reader reads: a row's own name, else its labels' captions joined by commas,
+// else a button's caption. Labels may come later in the layout than the control they name.
+void TForm::nameControls(const std::vector<Made>& made) const {
+    for (const Made& m : made) {
+        const Ctl& row = *m.row;
+        QStringList parts;
+        for (const char* label : row.labels)
+            if (label) {
+                const QString caption = spokenCaption(ctl<TLabel>(label)->Caption());
+                if (!caption.isEmpty())
+                    parts << caption;
+            }
+        const QString name = row.accessibleName   ? QString::fromUtf8(row.accessibleName)
+                             : !parts.isEmpty()   ? parts.join(QStringLiteral(", "))
+                             : isButton(row.kind) ? QString::fromUtf8(row.text).trimmed()
+                                                  : QString();
+        if (!name.isEmpty())
+            m.widget->setAccessibleName(name);
     }
 }
 

@@ -66,6 +66,7 @@ class TForm : public QWidget {
     Made createControl(const Ctl& row, QWidget* parent, QPalette& palette, Inherited& inherited);
     static void stackControls(const std::vector<Made>& made);
     static void orderTabs(const std::vector<Made>& made);
+    void nameControls(const std::vector<Made>& made) const;
     void applyFrame();
     void updateExtent();
 

@@ -2,6 +2,8 @@
 
 #include "widgets/Style.h"
 
+#include <array>
+
 namespace vk {
 
 // The kinds of control a layout row can make.
@@ -38,6 +40,11 @@ struct Ctl { // NOLINT(clang-analyzer-optin.performance.Padding)
     int tabOrder = -1;             // -1: no tab stop of its own
     const char* picture = nullptr; // embedded picture, a resource path such as ":/Unit1/Image1.jpg"
     unsigned options = NoOptions;
+    // What a screen reader calls the control. The labels beside it, in reading order, name it by
+    // their captions; a name of its own goes where no label says what the control does. Buttons
+    // with neither are named by their captions.
+    std::array<const char*, 3> labels = {};
+    const char* accessibleName = nullptr;
 };
 
 // The window of a screen.
@@ -48,6 +55,7 @@ struct WindowLayout {
     bool borderless = false;
     TColor color = clBtnFace;
     TFont font = {"MS Sans Serif", 11, fsRegular, clWindowText};
+    const char* accessibleName = nullptr; // what a screen reader calls the screen; not set: the caption
 };
 
 } // namespace vk
