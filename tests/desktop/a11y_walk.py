@@ -1,18 +1,15 @@
 #!/usr/bin/python3
 """Walks Вкуснелла's screens over AT-SPI the way a screen reader does.
 
-    a11y_walk.py [--expect-issue17-names] [--timeout SECONDS] [--dump] BINARY DATA_DIR
+    a11y_walk.py [--timeout SECONDS] [--dump] BINARY DATA_DIR
 
 Starts BINARY in a fresh copy of DATA_DIR and waits for its application on the AT-SPI
 desktop. Then it follows ROUTE, step by step: it waits for the window of the step's name to
 show, reads the role, name and description of every descendant, and acts as the step says
-(the default action of a push button found by name, the pointer moved onto one, or a click
-where the program offers no button yet). Every entry of the expected table must be among
+(the default action of a push button found by name, or the pointer moved onto one). Every entry of the expected table must be among
 what was read, showing; missing ones are listed with what their window does offer, and the
 exit status is 1. The program is killed at the end.
 
---expect-issue17-names switches to the names issue 17 gives screens, fields, buttons and
-pictures (the *_ISSUE17 tables below) in place of today's captions.
 --dump prints every window read, for extending the tables.
 
 Needs a desktop session with the accessibility bus: run it under a11y_session.sh, with
@@ -56,27 +53,10 @@ class Hover:
         return f"move the pointer onto push button {self.name!r}"
 
 
-class Click:
-    """A left click at this point of the window (window coordinates), for what is no button."""
-
-    def __init__(self, x, y, what):
-        self.x, self.y, self.what = x, y, what
-
-    def __str__(self):
-        return f"click {self.what} at ({self.x}, {self.y})"
-
-
 # The walk, step by step: the window the step reads (its accessible name, waited for until
-# it shows) and what it does there. The menu shows a category's dishes while the pointer is
-# over its header. The main screen's pictures are no buttons yet, so today the walk clicks
-# the «Меню» picture (Image2, 81 x 73 at 744, 368 of the main screen) with the pointer.
+# it shows) and what it does there. The main screen's «Меню» picture is a push button; the menu
+# shows a category's dishes while the pointer is over its header.
 ROUTE = [
-    ("Главная", Click(784, 404, "the «Меню» picture")),
-    ("Меню", Hover("Первые блюда")),
-    ("Меню", Press("Суп с морепродуктами")),
-    ("Первые блюда", None),
-]
-ROUTE_ISSUE17 = [
     ("Вкуснелла", Press("Меню")),
     ("Меню", Hover("Первые блюда")),
     ("Меню", Press("Суп с морепродуктами")),
@@ -84,56 +64,39 @@ ROUTE_ISSUE17 = [
 ]
 
 # What the walk must find: (window, role, name) or (window, role, name, description).
-# Entries here hold with and without the issue 17 names.
-EXPECTED_COMMON = [
+EXPECTED = [
     # The main screen. It scrolls: "Автор" and the exit button "X" (BitBtn1) lie outside its
-    # first view and are still listed.
-    ("Главная", "push button", "Автор"),
-    ("Главная", "label", "Зал"),
-    ("Главная", "label", "Меню"),
-    ("Главная", "label", "Ресторан "),
-    # The menu.
+    # first view and are still listed. Its buttons and pictures are named by what they do.
+    ("Вкуснелла", "push button", "Автор"),
+    ("Вкуснелла", "push button", "Музыка: трек 1"),
+    ("Вкуснелла", "push button", "Музыка: трек 2"),
+    ("Вкуснелла", "push button", "Музыка: трек 3"),
+    ("Вкуснелла", "push button", "Остановить музыку"),
+    ("Вкуснелла", "push button", "Выход"),
+    ("Вкуснелла", "push button", "Зал"),
+    ("Вкуснелла", "push button", "Меню"),
+    ("Вкуснелла", "label", "Зал"),
+    ("Вкуснелла", "label", "Меню"),
+    ("Вкуснелла", "label", "Ресторан "),
+    # The menu: buttons by their captions, blanks trimmed.
     ("Меню", "push button", "Первые блюда"),
     ("Меню", "push button", "Суп с морепродуктами"),
+    ("Меню", "push button", "Лагман из курицы"),
     ("Меню", "push button", "<<< Главная"),
-    # The first dish page, on the page of the dish chosen.
+    ("Меню", "push button", "Счет"),
+    # The first dish page, on the page of the dish chosen: fields by their lines and labels.
     ("Первые блюда", "page tab", "Суп с морепродуктами"),
     ("Первые блюда", "page tab", "Лагман из курицы "),
     ("Первые блюда", "label", "Филе рыбы (судак, горбуша и т.д.)"),
     ("Первые блюда", "label", "300 г "),
-    ("Первые блюда", "label", "Порций"),
-    ("Первые блюда", "label", "Требующийся бюджет"),
-    ("Первые блюда", "push button", "Рассчитать"),
-    ("Первые блюда", "push button", "Приготовление"),
-]
-# Names as the program gives them before issue 17: the captions as they are, blanks kept.
-EXPECTED_TODAY = [
-    ("Главная", "push button", "1"),
-    ("Главная", "push button", "2"),
-    ("Главная", "push button", "3"),
-    ("Главная", "push button", "X"),
-    ("Главная", "push button", " "),
-    ("Меню", "push button", "Лагман из курицы "),
-    ("Первые блюда", "push button", " << Меню"),
-]
-# Names issue 17 asks for: buttons named by their trimmed captions, the main screen's
-# music, stop and exit buttons and its pictures by what they do, fields by their lines.
-EXPECTED_ISSUE17 = [
-    ("Главная", "push button", "Музыка: трек 1"),
-    ("Главная", "push button", "Музыка: трек 2"),
-    ("Главная", "push button", "Музыка: трек 3"),
-    ("Главная", "push button", "Остановить музыку"),
-    ("Главная", "push button", "Выход"),
-    ("Главная", "push button", "Зал"),
-    ("Главная", "push button", "Меню"),
-    ("Меню", "push button", "Лагман из курицы"),
-    ("Первые блюда", "push button", "<< Меню"),
     ("Первые блюда", "text", "Филе рыбы (судак, горбуша и т.д.), 300 г", "Цена за 1 кг"),
+    ("Первые блюда", "text", "Зубчика чеснока, 20 г", "Цена за 1 кг"),
     ("Первые блюда", "text", "Порций"),
     ("Первые блюда", "text", "Требующийся бюджет"),
+    ("Первые блюда", "push button", "Рассчитать"),
+    ("Первые блюда", "push button", "Приготовление"),
+    ("Первые блюда", "push button", "<< Меню"),
 ]
-# Window names that issue 17 changes; the tables above use today's.
-WINDOWS_ISSUE17 = {"Главная": "Вкуснелла"}
 
 
 class WalkError(Exception):
@@ -233,11 +196,6 @@ def hover(window, name, timeout):
     pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "abs")
 
 
-def click(window, x, y):
-    extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(extents.x + x, extents.y + y, "b1c")
-
-
 def describe(entry):
     role, name, *rest = entry
     text = f"{role} {name!r}"
@@ -302,8 +260,6 @@ def walk(program, route, readings, timeout, show_tree):
             press(window, action.name, timeout)
         elif isinstance(action, Hover):
             hover(window, action.name, timeout)
-        elif isinstance(action, Click):
-            click(window, action.x, action.y)
 
 
 def report(expected, readings):
@@ -333,7 +289,6 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("binary")
     parser.add_argument("data_dir")
-    parser.add_argument("--expect-issue17-names", action="store_true", help="expect the names of issue 17")
     parser.add_argument("--timeout", type=float, default=5, help="seconds to wait for each step (default 5)")
     parser.add_argument("--dump", action="store_true", help="print each screen's tree")
     args = parser.parse_args()
@@ -342,12 +297,7 @@ def main():
         if not os.environ.get(variable):
             sys.exit(f"a11y_walk: {variable} is not set; run under tests/desktop/a11y_session.sh")
 
-    if args.expect_issue17_names:
-        route = ROUTE_ISSUE17
-        expected = [(WINDOWS_ISSUE17.get(e[0], e[0]),) + e[1:] for e in EXPECTED_COMMON + EXPECTED_ISSUE17]
-    else:
-        route = ROUTE
-        expected = EXPECTED_COMMON + EXPECTED_TODAY
+    route, expected = ROUTE, EXPECTED
     unvisited = {e[0] for e in expected} - {w for w, _ in route}
     if unvisited:
         sys.exit(f"a11y_walk: the route never visits {sorted(unvisited)}")
