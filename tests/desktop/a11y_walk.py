@@ -6,9 +6,9 @@
 Starts BINARY in a fresh copy of DATA_DIR and waits for its application on the AT-SPI
 desktop. Then it follows ROUTE, step by step: it waits for the window of the step's name to
 show, reads the role, name and description of every descendant, and acts as the step says
-(the default action of a push button found by name, or the pointer moved onto one). Every entry of the expected table must be among
-what was read, showing; missing ones are listed with what their window does offer, and the
-exit status is 1. The program is killed at the end.
+(the default action of a push button found by name, or the pointer moved onto one). Every
+entry of EXPECTED must be among what was read, showing; missing ones are listed with what
+their window does offer, and the exit status is 1. The program is killed at the end.
 
 --dump prints every window read, for extending the tables.
 
