@@ -7,8 +7,8 @@
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
+#include "support/DishPages.h"
 #include "support/Screens.h"
-#include "support/TestEnv.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 using namespace vk;
 
@@ -30,53 +29,67 @@ struct Spoken {
     const char* name;
 };
 
-// A dish page: its screen (2 to 5) and page, its photo with the dish's name, the hint every price
-// field carries as its description, its portions and budget fields, and each price field with its
-// ingredient line as it reads.
+// A dish page: its screen (2 to 5) and page, its fields, its photo with the dish's name, the hint
+// every price field carries as its description, and how each price field reads, top to bottom.
 struct Page {
     int screen;
     int page;
+    test::DishPage dish;
     Spoken photo;
     const char* hint;
-    const char* portions;
-    const char* budget;
-    std::vector<Spoken> prices;
+    QStringList lines;
 };
 
 // clang-format off
 const Page Pages[] = {
-    {2, 1, {"Image2", "Суп с морепродуктами"}, "Цена за 1 кг", "Edit6", "Edit7",
-     {{"Edit1", "Филе рыбы (судак, горбуша и т.д.), 300 г"}, {"Edit2", "Морепродуктов, 500 г"}, {"Edit3", "Лук, 150 г"}, {"Edit4", "Риса, 100 г"}, {"Edit5", "Зубчика чеснока, 20 г"}}},
-    {2, 2, {"Image1", "Гороховый суп с копченостями"}, "Цена за 1 кг", "Edit14", "Edit15",
-     {{"Edit8", "Копченых ребрышек, 500 г"}, {"Edit9", "Грудинки (или бекона), 300 г"}, {"Edit10", "Гороха, 250 г"}, {"Edit11", "Картофеля, 700 г"}, {"Edit12", "Лук, 150 г"}, {"Edit13", "Моркови, 150 г"}}},
-    {2, 3, {"Image4", "Томатный крем-суп с макаронами"}, "Цена за 1 кг", "Edit20", "Edit21",
-     {{"Edit16", "Помидоров в собственном соку, 850 г"}, {"Edit17", "Макаронных изделий, 100 г"}, {"Edit18", "Лук, 150 г"}, {"Edit19", "Моркови, 100 г"}}},
-    {2, 4, {"Image6", "Лагман из курицы"}, "Цена за 1 кг", "Edit32", "Edit33",
-     {{"Edit22", "Курица, 800 г"}, {"Edit23", "Макароны \"Гнезда\", 250 г"}, {"Edit24", "Лук, 2 шт."}, {"Edit25", "Помидор, 2 шт."}, {"Edit26", "Морковь, 2 шт"}, {"Edit27", "Аджика, 1 ч.л."}, {"Edit28", "Томатная паста, 2 ст.л."}, {"Edit29", "Оливковое масло, 2 ст.л"}, {"Edit30", "Красный и черный молотый перец, 0,5 ч.л."}, {"Edit31", "Соль"}}},
-    {3, 1, {"Image1", "Баранина, тушенная с помидорами"}, "C" "умма кг", "Edit4", "Edit5",
-     {{"Edit1", "Баранины (или свинины, говядины), 500 г"}, {"Edit2", "Помидоров в собственном соку, 300 г"}, {"Edit3", "Лук, 150 г"}}},
-    {3, 2, {"Image2", "Ленивые голубцы"}, "Цена за 1кг", "Edit12", "Edit13",
-     {{"Edit6", "Капусты, 400 г"}, {"Edit7", "Фарша (любого, по вкусу), 500 г"}, {"Edit8", "Отварного риса, 200 г"}, {"Edit9", "Лук, 150 г"}, {"Edit10", "Томатной пасты (или кетчупа), 250 г"}, {"Edit11", "Сметаны (10-20%), 250 г"}}},
-    {3, 3, {"Image3", "Рататуй"}, "Сумма кг", "Edit19", "Edit20",
-     {{"Edit14", "Баклажаны, 300 г"}, {"Edit15", "Кабачки и цуккини, 300 г"}, {"Edit16", "Помидоры, 500 г"}, {"Edit17", "Для томатного соуса"}, {"Edit18", "Для пряной приправы"}}},
-    {3, 4, {"Image5", "Лазанья"}, "Цена за 1 кг", "Edit31", "Edit32",
-     {{"Edit21", "Листов лазаньи, 200-250 г"}, {"Edit22", "Фарша, 1 кг"}, {"Edit23", "Помидоров, 500 г"}, {"Edit24", "Лук, 200 г"}, {"Edit25", "Моркови, 150 г"}, {"Edit26", "Молока, 1 литр"}, {"Edit27", "Сливочного масла, 100 г"}, {"Edit28", "Муки, 100 г"}, {"Edit29", "Твердого сыра, 300 г"}, {"Edit30", "Пармезана, 50 г"}}},
-    {4, 1, {"Image1", "Гнездо глухаря"}, "Сумма кг", "Edit6", "Edit7",
-     {{"Edit1", "Куриного филе, 500 г"}, {"Edit2", "Яйцо, 5 шт"}, {"Edit3", "Картоп, 500 г"}, {"Edit4", "Лук, 100 г"}, {"Edit5", "Огурцов, 250 г"}}},
-    {4, 2, {"Image2", "Салат \"Весенний день\""}, "C" "умма кг", "Edit19", "Edit20",
-     {{"Edit14", "Куриного филе, 500 г"}, {"Edit15", "Яйцо, 3 шт"}, {"Edit16", "Картофеля, 400 г"}, {"Edit17", "Моркови, 300 г"}, {"Edit18", "маринованных шампиньонов, 200 г"}}},
-    {4, 3, {"Image3", "Салат со свеклой и черносливом"}, "Сумма кг", "Edit12", "Edit13",
-     {{"Edit8", "Свекла, 1 кг"}, {"Edit9", "Чернослив, 300 г"}, {"Edit10", "Грецких орехов, 300 г"}, {"Edit11", "Зубчика чеснока, 2-3 шт"}}},
-    {4, 4, {"Image4", "Салат с сухариками, куриным филе, сыром и кукурузой"}, "Сумма кг", "Edit25", "Edit26",
-     {{"Edit21", "Куриного филе, 300 г"}, {"Edit22", "Хлеб, 200 г"}, {"Edit23", "Сыра (твердого), 200 г"}, {"Edit24", "Кукуруза, 1 шт"}}},
-    {5, 1, {"Image1", "Маффины \"Зебра\""}, "C" "умма кг", "Edit13", "Edit14",
-     {{"Edit1", "Сахар, 150 г"}, {"Edit2", "Сливочного маргарина"}, {"Edit3", "Ванильного сахара, 2 ст.л"}, {"Edit4", "Кефира или сметаны, 100 г"}, {"Edit5", "Кефира или сметаны, 100 г"}, {"Edit6", "Яйцо, 2 шт"}, {"Edit7", "Мука"}, {"Edit8", "Разрыхлителя, 2 ст.л"}, {"Edit9", "Глазурь, 200-250 г"}, {"Edit10", "Глазурь, 200-250 г"}, {"Edit11", "Сливочного масла, 3 ст.л"}, {"Edit12", "Сахар, Молока, 3 ст.л"}}},
-    {5, 2, {"Image2", "Вишневый пирог \"Наслаждение\""}, "Сумма кг", "Edit23", "Edit24",
-     {{"Edit15", "Яйцо, 3 дана"}, {"Edit16", "Сахар, 250 г"}, {"Edit17", "Мука, 150 г"}, {"Edit18", "Сливок 33-35%, 250 г"}, {"Edit19", "Сыра маскарпоне, 250 г"}, {"Edit20", "Сахар, 150 г"}, {"Edit21", "Шоколад, 100 г"}, {"Edit22", "Компот из вишни или черешни, 500 г"}}},
-    {5, 3, {"Image3", "Творожный пирог"}, "Сумма кг", "Edit34", "Edit35",
-     {{"Edit25", "Мука, 150-160 г"}, {"Edit26", "Сахар, 0,5 стакана"}, {"Edit27", "Сливочное масло, 110-125 г"}, {"Edit28", "Разрыхлитель, 1 чайная ложка"}, {"Edit29", "Творог, 400-450 г"}, {"Edit30", "Сметана, 0-75 г"}, {"Edit31", "Яйцо, 3 шт"}, {"Edit32", "Сахар, 0,5 стакана"}, {"Edit33", "Ванильный сахар, 1 чайная ложка"}}},
-    {5, 4, {"Image4", "Печенье с изюмом"}, "C" "умма кг", "Edit42", "Edit43",
-     {{"Edit36", "Яйцо, 3 дана"}, {"Edit37", "Сливочного масла или маргарина, 100 г"}, {"Edit38", "Сахар, 100 г"}, {"Edit39", "Ванильного сахара, 1-3 ас қасық"}, {"Edit40", "Мука, 200 г"}, {"Edit41", "Изюма, 100 г"}}},
+    {2, 1, {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}, .budget = "Edit7"},
+     {"Image2", "Суп с морепродуктами"}, "Цена за 1 кг",
+     {"Филе рыбы (судак, горбуша и т.д.), 300 г", "Морепродуктов, 500 г", "Лук, 150 г", "Риса, 100 г", "Зубчика чеснока, 20 г"}},
+    {2, 2, {.fields = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"}, .budget = "Edit15"},
+     {"Image1", "Гороховый суп с копченостями"}, "Цена за 1 кг",
+     {"Копченых ребрышек, 500 г", "Грудинки (или бекона), 300 г", "Гороха, 250 г", "Картофеля, 700 г", "Лук, 150 г", "Моркови, 150 г"}},
+    {2, 3, {.fields = {"Edit16", "Edit17", "Edit18", "Edit19", "Edit20"}, .budget = "Edit21"},
+     {"Image4", "Томатный крем-суп с макаронами"}, "Цена за 1 кг",
+     {"Помидоров в собственном соку, 850 г", "Макаронных изделий, 100 г", "Лук, 150 г", "Моркови, 100 г"}},
+    {2, 4, {.fields = {"Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32"}, .budget = "Edit33"},
+     {"Image6", "Лагман из курицы"}, "Цена за 1 кг",
+     {"Курица, 800 г", "Макароны \"Гнезда\", 250 г", "Лук, 2 шт.", "Помидор, 2 шт.", "Морковь, 2 шт", "Аджика, 1 ч.л.", "Томатная паста, 2 ст.л.", "Оливковое масло, 2 ст.л", "Красный и черный молотый перец, 0,5 ч.л.", "Соль"}},
+    {3, 1, {.fields = {"Edit1", "Edit2", "Edit3", "Edit4"}, .budget = "Edit5"},
+     {"Image1", "Баранина, тушенная с помидорами"}, "C" "умма кг",
+     {"Баранины (или свинины, говядины), 500 г", "Помидоров в собственном соку, 300 г", "Лук, 150 г"}},
+    {3, 2, {.fields = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"}, .budget = "Edit13"},
+     {"Image2", "Ленивые голубцы"}, "Цена за 1кг",
+     {"Капусты, 400 г", "Фарша (любого, по вкусу), 500 г", "Отварного риса, 200 г", "Лук, 150 г", "Томатной пасты (или кетчупа), 250 г", "Сметаны (10-20%), 250 г"}},
+    {3, 3, {.fields = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"}, .budget = "Edit20"},
+     {"Image3", "Рататуй"}, "Сумма кг",
+     {"Баклажаны, 300 г", "Кабачки и цуккини, 300 г", "Помидоры, 500 г", "Для томатного соуса", "Для пряной приправы"}},
+    {3, 4, {.fields = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31"}, .budget = "Edit32"},
+     {"Image5", "Лазанья"}, "Цена за 1 кг",
+     {"Листов лазаньи, 200-250 г", "Фарша, 1 кг", "Помидоров, 500 г", "Лук, 200 г", "Моркови, 150 г", "Молока, 1 литр", "Сливочного масла, 100 г", "Муки, 100 г", "Твердого сыра, 300 г", "Пармезана, 50 г"}},
+    {4, 1, {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}, .budget = "Edit7"},
+     {"Image1", "Гнездо глухаря"}, "Сумма кг",
+     {"Куриного филе, 500 г", "Яйцо, 5 шт", "Картоп, 500 г", "Лук, 100 г", "Огурцов, 250 г"}},
+    {4, 2, {.fields = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"}, .budget = "Edit20"},
+     {"Image2", "Салат \"Весенний день\""}, "C" "умма кг",
+     {"Куриного филе, 500 г", "Яйцо, 3 шт", "Картофеля, 400 г", "Моркови, 300 г", "маринованных шампиньонов, 200 г"}},
+    {4, 3, {.fields = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12"}, .budget = "Edit13"},
+     {"Image3", "Салат со свеклой и черносливом"}, "Сумма кг",
+     {"Свекла, 1 кг", "Чернослив, 300 г", "Грецких орехов, 300 г", "Зубчика чеснока, 2-3 шт"}},
+    {4, 4, {.fields = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25"}, .budget = "Edit26"},
+     {"Image4", "Салат с сухариками, куриным филе, сыром и кукурузой"}, "Сумма кг",
+     {"Куриного филе, 300 г", "Хлеб, 200 г", "Сыра (твердого), 200 г", "Кукуруза, 1 шт"}},
+    {5, 1, {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13"}, .budget = "Edit14"},
+     {"Image1", "Маффины \"Зебра\""}, "C" "умма кг",
+     {"Сахар, 150 г", "Сливочного маргарина", "Ванильного сахара, 2 ст.л", "Кефира или сметаны, 100 г", "Кефира или сметаны, 100 г", "Яйцо, 2 шт", "Мука", "Разрыхлителя, 2 ст.л", "Глазурь, 200-250 г", "Глазурь, 200-250 г", "Сливочного масла, 3 ст.л", "Сахар, Молока, 3 ст.л"}},
+    {5, 2, {.fields = {"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"}, .budget = "Edit24"},
+     {"Image2", "Вишневый пирог \"Наслаждение\""}, "Сумма кг",
+     {"Яйцо, 3 дана", "Сахар, 250 г", "Мука, 150 г", "Сливок 33-35%, 250 г", "Сыра маскарпоне, 250 г", "Сахар, 150 г", "Шоколад, 100 г", "Компот из вишни или черешни, 500 г"}},
+    {5, 3, {.fields = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34"}, .budget = "Edit35"},
+     {"Image3", "Творожный пирог"}, "Сумма кг",
+     {"Мука, 150-160 г", "Сахар, 0,5 стакана", "Сливочное масло, 110-125 г", "Разрыхлитель, 1 чайная ложка", "Творог, 400-450 г", "Сметана, 0-75 г", "Яйцо, 3 шт", "Сахар, 0,5 стакана", "Ванильный сахар, 1 чайная ложка"}},
+    {5, 4, {.fields = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"}, .budget = "Edit43"},
+     {"Image4", "Печенье с изюмом"}, "C" "умма кг",
+     {"Яйцо, 3 дана", "Сливочного масла или маргарина, 100 г", "Сахар, 100 г", "Ванильного сахара, 1-3 ас қасық", "Мука, 200 г", "Изюма, 100 г"}},
 };
 // clang-format on
 
@@ -123,23 +136,16 @@ QString descriptionOf(QWidget* widget) {
 class AccessibleTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataDir> data;
-    std::unique_ptr<test::Screens> screens;
-
-    static QWidget* control(int number, const QString& name) {
-        return screen(number)->find(qPrintable(name));
-    }
+    std::unique_ptr<test::ScreenFixture> fixture;
 
   private slots:
     // The names are read only, so one set of screens serves every test; pressing a picture, the
     // only test that changes anything, comes last.
-    void initTestCase() {
-        data = std::make_unique<test::DataDir>();
-        screens = std::make_unique<test::Screens>();
-    }
+    void initTestCase() { fixture = std::make_unique<test::ScreenFixture>(); }
     void cleanupTestCase() {
-        screens.reset();
-        data.reset();
+        const QStringList errors = fixture->recorder().errors();
+        fixture.reset();
+        QCOMPARE(errors, QStringList());
     }
 
     void builderNames_data() {
@@ -190,24 +196,26 @@ class AccessibleTest : public QObject {
         QFETCH(int, index);
         const Page& page = Pages[index];
         const TForm* form = screen(page.screen);
-        const auto* sheet = form->ctl<TTabSheet>(qPrintable(QStringLiteral("TabSheet%1").arg(page.page)));
+        const TTabSheet* sheet = test::sheetOf(form, page.page);
 
-        QStringList expected;
-        for (const Spoken& field : page.prices) {
-            QWidget* edit = form->ctl<TEdit>(field.control);
+        const QStringList& fields = page.dish.fields;
+        QCOMPARE(page.lines.size(), fields.size() - 1); // the last field is the portions
+        for (qsizetype k = 0; k < page.lines.size(); ++k) {
+            QWidget* edit = form->ctl<TEdit>(qPrintable(fields[k]));
             QCOMPARE(edit->parentWidget(), sheet);
             QCOMPARE(accessible(edit)->role(), QAccessible::EditableText);
-            QCOMPARE(nameOf(edit), QString::fromUtf8(field.name));
+            QCOMPARE(nameOf(edit), page.lines[k]);
             QCOMPARE(descriptionOf(edit), QString::fromUtf8(page.hint));
-            expected << field.control;
         }
+        QStringList expected = fields;
+        expected << page.dish.budget;
         for (const auto& [field, name] :
-             {std::pair{page.portions, "Порций"}, {page.budget, "Требующийся бюджет"}}) {
-            QWidget* edit = form->ctl<TEdit>(field);
+             {std::pair{fields.last(), QStringLiteral("Порций")},
+              {QString::fromUtf8(page.dish.budget), QStringLiteral("Требующийся бюджет")}}) {
+            QWidget* edit = form->ctl<TEdit>(qPrintable(field));
             QCOMPARE(edit->parentWidget(), sheet);
-            QCOMPARE(nameOf(edit), QString::fromUtf8(name));
+            QCOMPARE(nameOf(edit), name);
             QCOMPARE(descriptionOf(edit), QString());
-            expected << field;
         }
         QStringList edits;
         for (const TEdit* edit : sheet->findChildren<TEdit*>())
