@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one command inside a private desktop session that a screen reader could use: its own
-# Xvfb (on a display it picks itself), its own D-Bus session bus, and the accessibility bus
-# with its registry from at-spi2-core.
+# Xvfb (on a display it picks itself) managed by openbox, its own D-Bus session bus, and the
+# accessibility bus with its registry from at-spi2-core.
 #
 #   a11y_session.sh COMMAND [ARGUMENT...]
 #
@@ -12,10 +12,10 @@
 # never switches its bridge on.
 #
 # Exits with the command's status, or with 1, without running the command, when the X
-# server, the session bus, the accessibility bus or its registry does not come up. Works as
-# root with no display and no sound card. Everything it starts runs in process groups of its
-# own, killed when it ends however it ends; a watchdog kills them if this script is killed
-# outright.
+# server, the window manager, the session bus, the accessibility bus or its registry does not
+# come up. Works as root with no display and no sound card. Everything it starts runs in
+# process groups of its own, killed when it ends however it ends; a watchdog kills them if
+# this script is killed outright.
 set -euo pipefail
 
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -79,7 +79,7 @@ wait_for_line() {
     done
 }
 
-for tool in Xvfb dbus-daemon dbus-send setsid ps "$bus_launcher"; do
+for tool in Xvfb openbox xprop dbus-daemon dbus-send setsid ps "$bus_launcher"; do
     command -v "$tool" >/dev/null || fail "$tool is missing (install the packages in tools/deb-packages.txt)"
 done
 
@@ -91,6 +91,17 @@ start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
 wait_for_line "$work/display" "Xvfb" "${groups[-1]}" "$work/xvfb.log"
 DISPLAY=":$(head -n 1 "$work/display")"
 export DISPLAY
+
+# The window manager, as on a desktop: it frames, places and activates the windows. It is up
+# once it names its check window on the root window.
+start_group openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1
+wm=${groups[-1]}
+for ((tries = startup_seconds * 20; ; tries--)); do
+    kill -0 "$wm" 2>/dev/null || fail "openbox exited during start-up: $(cat "$work/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    [ "$tries" -gt 0 ] || fail "openbox did not come up within ${startup_seconds}s: $(cat "$work/openbox.log")"
+    sleep 0.05
+done
 
 # Qt and the D-Bus clients want a runtime directory; root in CI often has none.
 export XDG_RUNTIME_DIR="$work/runtime"
