@@ -1,7 +1,10 @@
-// Runs every benchmark side by side and prints one Markdown table.
-//   bench_table [startup runs] [in-process repetitions]
-// Start-up: the program's probe and the minimal probe (beside this executable) run alternately;
-// each figure is the median over the runs. In-process figures are medians over repetitions.
+// Runs every benchmark side by side and prints Markdown tables.
+//   bench_table [start-up runs] [in-process repetitions] [tours]
+// Start-up: the three probes (beside this executable) run alternately, under X11 when DISPLAY is set
+// and under the offscreen platform; each figure is the median over the runs. Tours: the program's
+// probe shows every screen once and reports its resident set after each step, against the window
+// with text. In-process figures are medians over repetitions, under QT_QPA_PLATFORM (offscreen
+// when unset).
 #include "app/ScreenSet.h"
 #include "core/DishFormula.h"
 #include "screens/Unit5.h"
@@ -17,6 +20,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <string>
@@ -42,13 +47,21 @@ long long monotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-struct StartupRun {
-    double ms = 0;
-    double rssMiB = 0;
+struct ProbeRun {
+    bool ok = false;
+    double ms = 0;       // from just before the process is started to its first expose
+    double toMainMs = 0; // from just before the process is started to its main()
+    double hwmMiB = 0;   // peak resident set at first expose
+    struct Step {
+        std::string name;
+        double rss, anon, file, shmem; // MiB
+    };
+    std::vector<Step> steps; // resident set after each step of a tour
+    double tourHwmMiB = 0;   // peak resident set at the end of a tour
 };
 
-// Starts a probe and returns the time from just before its start to its first expose.
-StartupRun spawnProbe(const std::string& path) {
+// Starts a probe under the given platform plugin and reads what it prints until it leaves.
+ProbeRun spawnProbe(const std::string& path, const char* platform, bool tour) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return {};
@@ -57,21 +70,83 @@ StartupRun spawnProbe(const std::string& path) {
     if (child == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        close(pipeFds[1]);
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0 && !std::getenv("VK_BENCH_STDERR"))
+            dup2(quiet, STDERR_FILENO); // the platform plugins' notes would break up the tables
+        setenv("QT_QPA_PLATFORM", platform, 1);
+        execl(path.c_str(), path.c_str(), tour ? "tour" : static_cast<char*>(nullptr),
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);
-    char line[128] = {};
-    const ssize_t got = read(pipeFds[0], line, sizeof line - 1);
+    std::string output;
+    char chunk[4096];
+    ssize_t got = 0;
+    while ((got = read(pipeFds[0], chunk, sizeof chunk)) > 0)
+        output.append(chunk, static_cast<std::size_t>(got));
     close(pipeFds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    long long exposedAt = 0;
-    long rss = 0;
-    if (got <= 0 || std::sscanf(line, "%lld %ld", &exposedAt, &rss) != 2)
+
+    ProbeRun run;
+    long long mainAt = 0, exposedAt = 0;
+    long hwm = 0, rss = 0;
+    if (std::sscanf(output.c_str(), "%lld %lld %ld %ld", &mainAt, &exposedAt, &hwm, &rss) != 4)
         return {};
-    return {static_cast<double>(exposedAt - start) / 1e6, static_cast<double>(rss) / 1024.0};
+    run.ok = true;
+    run.ms = static_cast<double>(exposedAt - start) / 1e6;
+    run.toMainMs = static_cast<double>(mainAt - start) / 1e6;
+    run.hwmMiB = static_cast<double>(hwm) / 1024.0;
+    std::size_t at = 0;
+    while ((at = output.find("step ", at)) != std::string::npos) {
+        char name[64] = {};
+        long stepRss = 0, stepHwm = 0, anon = 0, file = 0, shmem = 0;
+        if (std::sscanf(output.c_str() + at, "step %63s %ld %ld %ld %ld %ld", name, &stepRss, &stepHwm, &anon,
+                        &file, &shmem) == 6) {
+            run.steps.push_back({name, static_cast<double>(stepRss) / 1024.0,
+                                 static_cast<double>(anon) / 1024.0, static_cast<double>(file) / 1024.0,
+                                 static_cast<double>(shmem) / 1024.0});
+            run.tourHwmMiB = static_cast<double>(stepHwm) / 1024.0;
+        }
+        ++at;
+    }
+    if (tour && output.find("\nend") == std::string::npos)
+        run.ok = false;
+    return run;
 }
+
+// The medians of one probe's runs under one platform.
+struct ProbeFigures {
+    std::vector<double> ms, toMainMs, hwmMiB, tourHwmMiB;
+    std::vector<std::string> stepNames;
+    std::map<std::string, std::vector<double>> stepMiB, anonMiB, fileMiB, shmemMiB;
+    int failed = 0;
+
+    void add(const ProbeRun& run) {
+        if (!run.ok) {
+            ++failed;
+            return;
+        }
+        ms.push_back(run.ms);
+        toMainMs.push_back(run.toMainMs);
+        hwmMiB.push_back(run.hwmMiB);
+        if (!run.steps.empty())
+            tourHwmMiB.push_back(run.tourHwmMiB);
+        for (const ProbeRun::Step& step : run.steps) {
+            if (!stepMiB.count(step.name))
+                stepNames.push_back(step.name);
+            stepMiB[step.name].push_back(step.rss);
+            anonMiB[step.name].push_back(step.anon);
+            fileMiB[step.name].push_back(step.file);
+            shmemMiB[step.name].push_back(step.shmem);
+        }
+    }
+    static double at(const std::map<std::string, std::vector<double>>& values, const std::string& name) {
+        const auto found = values.find(name);
+        return found == values.end() ? 0 : median(found->second);
+    }
+    double step(const std::string& name) const { return at(stepMiB, name); }
+};
 
 template <class F> double medianMicros(int repetitions, F&& f) {
     std::vector<double> times;
@@ -103,7 +178,9 @@ DishFormula syntheticFormula(int fields, std::vector<std::string>& names) {
         names.push_back("Edit" + std::to_string(k + 1));
     names.push_back("Portions");
     names.push_back("Budget");
-    DishFormula formula{.portions = names[static_cast<std::size_t>(fields)].c_str(),
+    DishFormula formula{.readOrder = {},
+                        .terms = {},
+                        .portions = names[static_cast<std::size_t>(fields)].c_str(),
                         .budget = names[static_cast<std::size_t>(fields) + 1].c_str()};
     for (int k = 0; k < fields; ++k) {
         formula.readOrder.push_back(names[static_cast<std::size_t>(k)].c_str());
@@ -131,26 +208,36 @@ double syntheticMicros(int fields, int repetitions) {
 int main(int argc, char** argv) {
     const int startupRuns = argc > 1 ? std::atoi(argv[1]) : 21;
     const int repetitions = argc > 2 ? std::atoi(argv[2]) : 300;
+    const int tourRuns = argc > 3 ? std::atoi(argv[3]) : 5;
     const std::string dir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
 
     // Both probes and the in-process figures run in the data folder, as the program does.
     if (chdir(VK_DATA_DIR) != 0)
         return 1;
 
-    // 1. Start-up and peak memory, alternating the two probes.
-    std::vector<double> programMs, minimalMs, textMs, programRss, minimalRss, textRss;
-    for (int k = 0; k < startupRuns; ++k) {
-        const StartupRun program = spawnProbe(dir + "/bench_startup_program");
-        const StartupRun minimal = spawnProbe(dir + "/bench_startup_minimal");
-        const StartupRun text = spawnProbe(dir + "/bench_startup_text");
-        programMs.push_back(program.ms);
-        minimalMs.push_back(minimal.ms);
-        textMs.push_back(text.ms);
-        programRss.push_back(program.rssMiB);
-        minimalRss.push_back(minimal.rssMiB);
-        textRss.push_back(text.rssMiB);
-    }
+    // 1. Start-up and peak memory: the three probes run one after the other, under each platform,
+    // in an order that alternates from one run to the next.
+    const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+    std::vector<const char*> platforms;
+    if (haveDisplay)
+        platforms.push_back("xcb");
+    platforms.push_back("offscreen");
+    const char* const probes[] = {"program", "text", "minimal"};
+    std::map<std::string, std::map<std::string, ProbeFigures>> startup, tours; // platform, probe
+    for (int k = 0; k < startupRuns; ++k)
+        for (const char* platform : platforms)
+            for (int p = 0; p < 3; ++p) {
+                const char* probe = probes[k % 2 ? 2 - p : p];
+                startup[platform][probe].add(spawnProbe(dir + "/bench_startup_" + probe, platform, false));
+            }
+    // 2. Memory after every screen was shown once, against the window with text.
+    for (int k = 0; k < tourRuns; ++k)
+        for (const char* platform : platforms)
+            for (const char* probe : {"program", "text"})
+                tours[platform][probe].add(spawnProbe(dir + "/bench_startup_" + probe, platform, true));
 
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     prepareApplication();
     int reported = 0;
@@ -158,7 +245,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(QStringLiteral(VK_DATA_DIR));
     createScreens();
 
-    // 2. Hall preview: one pointer move over the largest hall's thumbnail, against a plain decode.
+    // 3. Hall preview: one pointer move over the largest hall's thumbnail, against a plain decode.
     Form8->Show();
     QWidget* thumbnail = Form8->ctl<TImage>("Image12");
     auto* preview = Form8->ctl<TImage>("Image2");
@@ -181,7 +268,7 @@ int main(int argc, char** argv) {
             std::abort();
     });
 
-    // 3. A dish calculation (desserts, page 1, twelve price fields) and the bill's show handler.
+    // 4. A dish calculation (desserts, page 1, twelve price fields) and the bill's show handler.
     for (int k = 1; k <= 13; ++k)
         Form5->ctl<TEdit>(("Edit" + std::to_string(k)).c_str())->setText(QStringLiteral("1"));
     auto* calculateButton = Form5->ctl<TBitBtn>("BitBtn1");
@@ -194,18 +281,108 @@ int main(int argc, char** argv) {
     const double synthetic100 = syntheticMicros(100, repetitions * 10);
     destroyScreens();
 
-    const double startupRatio = median(programMs) / std::max(median(minimalMs), 1e-9);
-    std::printf("| Figure | Вкуснелла | Reference | Ratio or difference | Goal |\n|---|---|---|---|---|\n");
-    row("Start-up to main screen exposed (ms)", fmt("%.1f", median(programMs)),
-        fmt("%.1f", median(minimalMs)), fmt("x %.2f", startupRatio), "x 1.3 at most");
-    row("Start-up of the minimal window with one line of text (ms)", fmt("%.1f", median(textMs)),
-        fmt("%.1f", median(minimalMs)), fmt("x %.2f", median(textMs) / std::max(median(minimalMs), 1e-9)),
-        "(what fonts cost)");
-    row("Program against the window with text (ms)", fmt("%.1f", median(programMs)),
-        fmt("%.1f", median(textMs)), fmt("x %.2f", median(programMs) / std::max(median(textMs), 1e-9)),
-        "(for information)");
-    row("Peak RSS at first expose (MiB)", fmt("%.1f", median(programRss)), fmt("%.1f", median(minimalRss)),
-        fmt("+ %.1f MiB", median(programRss) - median(minimalRss)), "+ 40 MiB at most");
+    // Start-up and memory: one column group per platform.
+    const auto cells = [&](const auto& figure) {
+        std::string line;
+        for (const char* platform : {"xcb", "offscreen"}) {
+            if (!startup.count(platform)) {
+                line += " - | - | - |";
+                continue;
+            }
+            line += figure(startup[platform], tours[platform]);
+        }
+        return line;
+    };
+    const auto ratioCells = [](double ours, double reference, const char* format) {
+        return " " + fmt(format, ours) + " | " + fmt(format, reference) + " | " +
+               fmt("x %.2f", ours / std::max(reference, 1e-9)) + " |";
+    };
+    const auto differenceCells = [](double ours, double reference) {
+        return " " + fmt("%.1f", ours) + " | " + fmt("%.1f", reference) + " | " +
+               fmt("%+.1f MiB", ours - reference) + " |";
+    };
+    using Probes = std::map<std::string, ProbeFigures>;
+    std::printf(
+        "| Figure | X11: Вкуснелла | X11: reference | X11 | offscreen: Вкуснелла | offscreen: reference | "
+        "offscreen | Goal (X11) |\n|---|---|---|---|---|---|---|---|\n");
+    std::printf("| Start-up to first expose, against the window with text (ms) |%s x 1.3 at most |\n",
+                cells([&](Probes& s, Probes&) {
+                    return ratioCells(median(s["program"].ms), median(s["text"].ms), "%.1f");
+                }).c_str());
+    std::printf("| Start-up to first expose, against the empty window (ms) |%s (reported) |\n",
+                cells([&](Probes& s, Probes&) {
+                    return ratioCells(median(s["program"].ms), median(s["minimal"].ms), "%.1f");
+                }).c_str());
+    std::printf("| Window with text against the empty window (ms) |%s (what one line of text costs) |\n",
+                cells([&](Probes& s, Probes&) {
+                    return ratioCells(median(s["text"].ms), median(s["minimal"].ms), "%.1f");
+                }).c_str());
+    std::printf(
+        "| Of the start-up, before main(), against the window with text (ms) |%s (dynamic linking) |\n",
+        cells([&](Probes& s, Probes&) {
+            return ratioCells(median(s["program"].toMainMs), median(s["text"].toMainMs), "%.1f");
+        }).c_str());
+    std::printf("| Peak RSS at first expose, against the window with text (MiB) |%s + 15 MiB at most |\n",
+                cells([&](Probes& s, Probes&) {
+                    return differenceCells(median(s["program"].hwmMiB), median(s["text"].hwmMiB));
+                }).c_str());
+    std::printf("| Peak RSS at first expose, window with text against the empty window (MiB) |%s (for "
+                "information) |\n",
+                cells([&](Probes& s, Probes&) {
+                    return differenceCells(median(s["text"].hwmMiB), median(s["minimal"].hwmMiB));
+                }).c_str());
+    std::printf("| RSS after every screen was shown once, against the window with text (MiB) |%s + 40 MiB at "
+                "most |\n",
+                cells([&](Probes&, Probes& t) {
+                    return differenceCells(t["program"].step("back"), t["text"].step("main"));
+                }).c_str());
+    std::printf("| The same after malloc_trim(0) (MiB) |%s (what the allocator holds) |\n",
+                cells([&](Probes&, Probes& t) {
+                    return differenceCells(t["program"].step("trimmed"), t["text"].step("trimmed"));
+                }).c_str());
+    std::printf("| Peak RSS over the whole tour (MiB) |%s (for information) |\n",
+                cells([&](Probes&, Probes& t) {
+                    return differenceCells(median(t["program"].tourHwmMiB), median(t["text"].tourHwmMiB));
+                }).c_str());
+
+    // The tour step by step: the resident set, and how much of it is private memory (anonymous),
+    // mapped files (libraries, fonts) and shared memory (X11 images shared with the server).
+    std::printf("\nThe program's resident set after each step of the tour (MiB, median of %d):\n\n",
+                tourRuns);
+    std::printf("| Step |");
+    for (const char* platform : platforms)
+        std::printf(" %s: RSS | anonymous | files | shared |", platform);
+    std::printf("\n|---|");
+    for (std::size_t k = 0; k < platforms.size(); ++k)
+        std::printf("---|---|---|---|");
+    std::printf("\n");
+    for (const std::string& name : tours["offscreen"]["program"].stepNames) {
+        std::printf("| %s |", name.c_str());
+        for (const char* platform : platforms) {
+            const ProbeFigures& figures = tours[platform]["program"];
+            std::printf(" %.1f | %.1f | %.1f | %.1f |", figures.step(name),
+                        ProbeFigures::at(figures.anonMiB, name), ProbeFigures::at(figures.fileMiB, name),
+                        ProbeFigures::at(figures.shmemMiB, name));
+        }
+        std::printf("\n");
+    }
+    for (const char* platform : platforms) {
+        const ProbeFigures& text = tours[platform]["text"];
+        std::printf("| window with text, %s | %.1f | %.1f | %.1f | %.1f |\n", platform, text.step("main"),
+                    ProbeFigures::at(text.anonMiB, "main"), ProbeFigures::at(text.fileMiB, "main"),
+                    ProbeFigures::at(text.shmemMiB, "main"));
+    }
+
+    int failedProbes = 0;
+    for (auto* group : {&startup, &tours})
+        for (auto& [platform, probesOf] : *group)
+            for (auto& [probe, figures] : probesOf)
+                failedProbes += figures.failed;
+
+    std::printf("\nIn this process (platform %s):\n\n| Figure | Вкуснелла | Reference | Ratio or difference "
+                "| Goal |\n"
+                "|---|---|---|---|---|\n",
+                std::getenv("QT_QPA_PLATFORM"));
     row("Hall preview: pointer move handler (us)", fmt("%.0f", handlerUs), fmt("%.0f", plainUs),
         fmt("x %.3f", handlerUs / plainUs), "x 0.5 at most, < 5000 us");
     row("Hall preview: handler + repaint (us)", fmt("%.0f", handlerPaintUs), fmt("%.0f", plainUs),
@@ -217,7 +394,9 @@ int main(int argc, char** argv) {
     row("Synthetic formula, 12 fields (us)", fmt("%.2f", synthetic12), "-", "-", "(growth)");
     row("Synthetic formula, 100 fields (us)", fmt("%.2f", synthetic100), fmt("%.2f", synthetic12),
         fmt("x %.1f", synthetic100 / synthetic12), "(growth)");
-    std::printf("\nCores: %u; start-up runs: %d; repetitions: %d; errors reported during the run: %d\n",
-                std::thread::hardware_concurrency(), startupRuns, repetitions, reported);
+    std::printf(
+        "\nCores: %u; start-up runs: %d; tours: %d; repetitions: %d; probe runs that failed: %d; errors "
+        "reported during the run: %d\n",
+        std::thread::hardware_concurrency(), startupRuns, tourRuns, repetitions, failedProbes, reported);
     return 0;
 }
