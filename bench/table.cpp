@@ -203,6 +203,17 @@ double syntheticMicros(int fields, int repetitions) {
     });
 }
 
+// The offscreen platform's notes on each raise and size hint would break up the tables.
+QtMessageHandler defaultMessageOutput = nullptr;
+void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (defaultMessageOutput)
+        defaultMessageOutput(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -238,6 +249,7 @@ int main(int argc, char** argv) {
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    defaultMessageOutput = qInstallMessageHandler(quietPlatformNotes);
     QApplication app(argc, argv);
     prepareApplication();
     int reported = 0;
