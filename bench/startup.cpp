@@ -34,7 +34,6 @@
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
-#include "widgets/Navigation.h"
 #endif
 
 namespace {
@@ -105,18 +104,23 @@ void moveOver(QWidget* control) {
 
 // Every screen once, reached the way the program's buttons reach it: the target shown, then the
 // screen it was reached from hidden.
+void reach(vk::TForm* target, vk::TForm* source) {
+    target->Show();
+    source->Hide();
+}
+
 void tour(QWidget*) {
     using namespace vk;
     settle(Form1);
     printStep("main");
-    showThenHide(Form9, Form1);
+    reach(Form9, Form1);
     settle(Form9);
     printStep("menu");
     TForm* from = Form9;
     const std::pair<TForm*, const char*> dishScreens[] = {
         {Form2, "dishes1"}, {Form3, "dishes2"}, {Form4, "dishes3"}, {Form5, "dishes4"}};
     for (const auto& [screen, name] : dishScreens) {
-        showThenHide(screen, from);
+        reach(screen, from);
         auto* pages = screen->ctl<TPageControl>("PageControl1");
         for (int k = 0; k < pages->count(); ++k) {
             pages->setCurrentIndex(k);
@@ -125,10 +129,10 @@ void tour(QWidget*) {
         printStep(name);
         from = screen;
     }
-    showThenHide(Form6, from);
+    reach(Form6, from);
     settle(Form6);
     printStep("bill");
-    showThenHide(Form8, Form6);
+    reach(Form8, Form6);
     settle(Form8);
     printStep("halls");
     for (const char* thumbnail : {"Image3", "Image9", "Image10", "Image11", "Image12", "Image13"}) {
@@ -136,10 +140,10 @@ void tour(QWidget*) {
         settle(Form8);
     }
     printStep("previews");
-    showThenHide(Form7, Form8);
+    reach(Form7, Form8);
     settle(Form7);
     printStep("author");
-    showThenHide(Form1, Form7);
+    reach(Form1, Form7);
     settle(Form1);
     printStep("back");
     malloc_trim(0);
