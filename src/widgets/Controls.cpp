@@ -247,10 +247,14 @@ TImage::~TImage() = default;
 
 void TImage::setEmbedded(const QString& resourcePath) {
     picture_.reset();
-    scaled_ = QPixmap();
     pendingResource_ = resourcePath;
     source_ = resourcePath;
     update();
+}
+
+// The device pixels the picture covers.
+QSize TImage::drawnSize() const {
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
 void TImage::ensureDecoded() const {
@@ -258,33 +262,23 @@ void TImage::ensureDecoded() const {
         return;
     const QString path = pendingResource_;
     pendingResource_.clear();
-    std::unique_ptr<Picture> picture = decodeResource(path);
+    std::unique_ptr<Picture> picture = decodeResource(path, drawnSize());
     if (picture)
         const_cast<TImage*>(this)->install(std::move(picture), path);
 }
 
 void TImage::loadFromFile(const QString& path) {
     const QString absolutePath = QDir::current().absoluteFilePath(path);
-    std::unique_ptr<Picture> picture = loadPictureFile(absolutePath);
+    std::unique_ptr<Picture> picture = loadPictureFile(absolutePath, drawnSize());
     pendingResource_.clear();
     install(std::move(picture), absolutePath);
 }
 
 void TImage::install(std::unique_ptr<Picture> picture, const QString& source) {
-    // The same decoded image again keeps its scaled copy.
-    const bool sameImage = picture_ && !picture_->movie && !picture->movie &&
-                           picture_->still.cacheKey() == picture->still.cacheKey();
     picture_ = std::move(picture);
     source_ = source;
-    if (!sameImage)
-        scaled_ = QPixmap();
-    if (picture_->movie) {
-        connect(picture_->movie.get(), &QMovie::frameChanged, this, [this] {
-            scaled_ = QPixmap();
-            update();
-        });
-        picture_->movie->start();
-    }
+    if (picture_->movie)
+        connect(picture_->movie.get(), &QMovie::frameChanged, this, [this] { update(); });
     update();
 }
 
@@ -311,15 +305,37 @@ QImage TImage::currentImage() const {
 }
 
 void TImage::paintEvent(QPaintEvent*) {
+    const QSize drawn = drawnSize();
+    // A box resized since its embedded picture was decoded decodes it again at the new size.
+    if (picture_ && !picture_->movie && picture_->still.size() != drawn &&
+        source_.startsWith(QLatin1Char(':')))
+        pendingResource_ = source_;
     ensureDecoded();
     if (!picture_)
         return;
-    if (scaled_.size() != size()) {
-        const QImage image = picture_->movie ? picture_->movie->currentImage() : picture_->still;
-        scaled_ = QPixmap::fromImage(image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage image;
+    if (picture_->movie) {
+        if (picture_->movie->scaledSize() != drawn)
+            picture_->movie->setScaledSize(drawn);
+        image = scaledTo(picture_->movie->currentImage(), drawn);
+    } else {
+        if (picture_->still.size() != drawn)
+            picture_->still = scaledTo(picture_->still, drawn);
+        image = picture_->still;
     }
+    image.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    painter.drawPixmap(0, 0, scaled_);
+    painter.drawImage(0, 0, image);
+}
+
+// An embedded still picture is decoded again from the program when its box is next shown;
+// movies keep running and pictures from files stay, as the file may have changed since.
+void TImage::hideEvent(QHideEvent* event) {
+    TControlOf<QWidget>::hideEvent(event);
+    if (picture_ && !picture_->movie && source_.startsWith(QLatin1Char(':'))) {
+        picture_.reset();
+        pendingResource_ = source_;
+    }
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -188,7 +188,8 @@ class TTabSheet : public TControlOf<QWidget> {
 };
 
 // A picture box that stretches its picture to its rectangle: JPEG, bitmap or animated GIF,
-// embedded (a Qt resource, decoded when first needed) or loaded from a file.
+// embedded (a Qt resource, decoded when first needed) or loaded from a file. A picture is kept at
+// the size it is drawn; an embedded still picture is let go while its box is hidden.
 class TImage : public TControlOf<QWidget> {
   public:
     explicit TImage(QWidget* parent);
@@ -211,16 +212,17 @@ class TImage : public TControlOf<QWidget> {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    QSize drawnSize() const;
     void ensureDecoded() const;
     void install(std::unique_ptr<Picture> picture, const QString& source);
 
     mutable std::unique_ptr<Picture> picture_;
     mutable QString pendingResource_;
     QString source_;
-    mutable QPixmap scaled_;
 };
 
 } // namespace vk

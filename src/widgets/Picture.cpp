@@ -23,13 +23,17 @@ namespace {
                            .toStdString());
 }
 
-// Still pictures decoded from files, by path, size and modification time: a file that is shown
-// again (a hall under the pointer) is opened every time but decoded once.
+// Still pictures decoded from files, by path, size, modification time and the size they are drawn
+// at: a file that is shown again (a hall under the pointer) is opened every time but decoded once.
+// Only the last two are kept, at their drawn size; the one on screen shares its pixels with the
+// picture box.
 struct DecodedFile {
     QString path;
     qint64 size;
     qint64 modified;
+    QSize drawnSize;
     QImage image;
+    QSize pictureSize;
 };
 
 std::deque<DecodedFile>& decodedFiles() {
@@ -37,19 +41,22 @@ std::deque<DecodedFile>& decodedFiles() {
     return files;
 }
 
-constexpr std::size_t DecodedFilesKept = 8;
+constexpr std::size_t DecodedFilesKept = 2;
 
-const DecodedFile* findDecoded(const QString& path, qint64 size, qint64 modified) {
+const DecodedFile* findDecoded(const QString& path, qint64 size, qint64 modified, QSize drawnSize) {
     for (const DecodedFile& entry : decodedFiles())
-        if (entry.path == path && entry.size == size && entry.modified == modified)
+        if (entry.path == path && entry.size == size && entry.modified == modified &&
+            entry.drawnSize == drawnSize)
             return &entry;
     return nullptr;
 }
 
-void keepDecoded(const QString& path, qint64 size, qint64 modified, const QImage& image) {
+void keepDecoded(const DecodedFile& decoded) {
     auto& files = decodedFiles();
-    std::erase_if(files, [&](const DecodedFile& entry) { return entry.path == path; });
-    files.push_front({path, size, modified, image});
+    std::erase_if(files, [&](const DecodedFile& entry) {
+        return entry.path == decoded.path && entry.drawnSize == decoded.drawnSize;
+    });
+    files.push_front(decoded);
     if (files.size() > DecodedFilesKept)
         files.pop_back();
 }
@@ -117,55 +124,79 @@ bool isComplete(const QByteArray& format, const QByteArray& data) {
 
 } // namespace
 
-// Decodes picture data: animated GIFs become a running movie, everything else a still image.
-std::unique_ptr<Picture> decodePicture(QByteArray data) {
+QImage scaledTo(const QImage& image, QSize drawnSize) {
+    QImage drawn = drawnSize.isEmpty() || image.size() == drawnSize
+                       ? image
+                       : image.scaled(drawnSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Kept in a format the screen draws without converting it on every paint.
+    const QImage::Format format =
+        drawn.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (drawn.format() != format)
+        drawn.convertTo(format);
+    return drawn;
+}
+
+// Decodes picture data: animated GIFs become a running movie, everything else a still image. Only
+// a movie keeps the file's data, which it reads its frames from.
+std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize) {
     auto picture = std::make_unique<Picture>();
-    picture->data = std::move(data);
-    QBuffer probe(&picture->data);
+    QBuffer probe(&data);
     probe.open(QIODevice::ReadOnly);
     QImageReader reader(&probe);
     const QByteArray format = reader.format();
-    if (format.isEmpty() || !isComplete(format, picture->data))
+    if (format.isEmpty() || !isComplete(format, data))
         return nullptr;
     if (format == "gif" && reader.supportsAnimation() && reader.imageCount() != 1) {
+        picture->size = reader.size();
+        picture->data = std::move(data);
         picture->buffer = std::make_unique<QBuffer>(&picture->data);
         picture->buffer->open(QIODevice::ReadOnly);
         picture->movie = std::make_unique<QMovie>(picture->buffer.get(), QByteArray("gif"));
-        if (!picture->movie->isValid() || !picture->movie->jumpToFrame(0))
+        if (!drawnSize.isEmpty())
+            picture->movie->setScaledSize(drawnSize);
+        if (!picture->movie->isValid())
             return nullptr;
-        picture->size = picture->movie->currentImage().size();
+        // Starting decodes the first frame, and only it; a movie whose first frame cannot be read
+        // does not start.
+        picture->movie->start();
+        if (picture->movie->state() != QMovie::Running || picture->movie->currentImage().isNull())
+            return nullptr;
+        if (!picture->size.isValid())
+            picture->size = picture->movie->currentImage().size();
         return picture;
     }
-    picture->still = reader.read();
-    if (picture->still.isNull())
+    const QImage image = reader.read();
+    if (image.isNull())
         return nullptr;
-    picture->size = picture->still.size();
+    picture->size = image.size();
+    picture->still = scaledTo(image, drawnSize);
     return picture;
 }
 
-std::unique_ptr<Picture> decodeResource(const QString& resourcePath) {
+std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawnSize) {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    return decodePicture(file.readAll());
+    return decodePicture(file.readAll(), drawnSize);
 }
 
-std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath) {
+std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize) {
     try {
         ReadableFile file(absolutePath);
-        if (const DecodedFile* decoded = findDecoded(absolutePath, file.size(), file.modified())) {
+        if (const DecodedFile* decoded = findDecoded(absolutePath, file.size(), file.modified(), drawnSize)) {
             auto picture = std::make_unique<Picture>();
             picture->still = decoded->image;
-            picture->size = decoded->image.size();
+            picture->size = decoded->pictureSize;
             return picture;
         }
-        std::unique_ptr<Picture> picture = decodePicture(file.readAll());
+        std::unique_ptr<Picture> picture = decodePicture(file.readAll(), drawnSize);
         if (!picture)
             throw PictureError(QStringLiteral("Cannot load picture file \"%1\". It is not a valid picture")
                                    .arg(QDir::toNativeSeparators(absolutePath))
                                    .toStdString());
         if (!picture->movie)
-            keepDecoded(absolutePath, file.size(), file.modified(), picture->still);
+            keepDecoded(
+                {absolutePath, file.size(), file.modified(), drawnSize, picture->still, picture->size});
         return picture;
     } catch (const FileReadError& error) {
         cannotOpen(absolutePath, error.reason());

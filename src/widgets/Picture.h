@@ -19,29 +19,35 @@ class PictureError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A decoded picture: an animated GIF as a movie over its data, anything else as a still image.
+// A decoded picture: an animated GIF as a running movie over its data, anything else as a still
+// image. Either is kept at the size it is drawn, when that size was given, and only at that size.
 struct Picture {
     Picture();
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    QByteArray data;
+    QByteArray data; // a movie's file; empty for a still picture
     QImage still;
     std::unique_ptr<QBuffer> buffer;
     std::unique_ptr<QMovie> movie;
-    QSize size;
+    QSize size; // the picture's own size, in pixels of the file
 };
 
-// Decodes picture data (JPEG, bitmap, GIF); nullptr when it is not a whole, valid picture.
-std::unique_ptr<Picture> decodePicture(QByteArray data);
+// Decodes picture data (JPEG, bitmap, GIF) for drawing on drawnSize device pixels (an empty size
+// keeps the picture's own size); nullptr when it is not a whole, valid picture. A movie is started
+// here, which decodes its first frame.
+std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize);
 
 // Decodes an embedded picture (a Qt resource); nullptr when there is none or it is not valid.
-std::unique_ptr<Picture> decodeResource(const QString& resourcePath);
+std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawnSize);
 
 // Opens and decodes a picture file. The file is opened every time, so a missing or damaged file is
-// always reported; a still picture already decoded from the same file is not decoded again.
-// Throws PictureError with the message the user sees.
-std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath);
+// always reported; a still picture recently decoded from the same file for the same size is not
+// decoded again. Throws PictureError with the message the user sees.
+std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize);
+
+// The still image at drawnSize: the image itself when it has that size, else a smooth scale of it.
+QImage scaledTo(const QImage& image, QSize drawnSize);
 
 } // namespace vk
