@@ -392,6 +392,9 @@ void TForm::Show() {
 
 void TForm::Hide() {
     hide();
+    // A hidden screen gives back its window and the backing store drawn for it (as big as the
+    // screen); showing it again creates both anew.
+    destroy();
 }
 
 void TForm::showEvent(QShowEvent* event) {
