@@ -3,6 +3,7 @@
 #include "app/RegionalSettings.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
+#include "media/MediaPlayer.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
@@ -78,6 +79,7 @@ static void endSession() {
 }
 
 int runProgram(int argc, char** argv) {
+    startLoadingAudio(); // alongside the application's and the screens' set-up
     QApplication application(argc, argv);
     prepareApplication();
     // SDL's own handlers for SIGINT and SIGTERM, installed when the audio opens, would turn them

@@ -1,11 +1,9 @@
 #include "media/MediaPlayer.h"
 
+#include "media/AudioLibrary.h"
 #include "widgets/FileRead.h"
 
 #include <QFileInfo>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <string>
 
@@ -19,6 +17,9 @@ int openOutputs = 0;
 
 // The device whose music is on the mixer's one music channel, if any.
 const void* deviceOnChannel = nullptr;
+
+// The audio stack, once a player has opened a device: every call past Open goes through it.
+const AudioLibrary* sdl = nullptr;
 
 std::string quoted(const QString& path) {
     return "\"" + path.toStdString() + "\"";
@@ -46,7 +47,10 @@ struct TMediaPlayer::Device {
     Mix_Music* music = nullptr;
     bool paused = false; // stopped part way through: Play resumes here
 
-    ~Device() { Mix_FreeMusic(music); }
+    ~Device() {
+        if (music)
+            sdl->FreeMusic(music);
+    }
 };
 
 TMediaPlayer::TMediaPlayer() = default;
@@ -54,11 +58,11 @@ TMediaPlayer::TMediaPlayer() = default;
 TMediaPlayer::~TMediaPlayer() {
     Close();
     if (audioOpen_) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->CloseAudio();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         if (--openOutputs == 0) {
-            Mix_Quit();
-            SDL_Quit();
+            sdl->MixQuit();
+            sdl->Quit();
         }
     }
 }
@@ -66,14 +70,18 @@ TMediaPlayer::~TMediaPlayer() {
 void TMediaPlayer::openAudio(const QString& path) {
     if (audioOpen_)
         return;
-    SDL_SetMainReady();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        fail(path, std::string("No audio output device: ") + SDL_GetError());
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        const std::string reason = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const char* missing = "";
+    sdl = audioLibrary(&missing);
+    if (!sdl)
+        fail(path, std::string("No audio output device: ") + missing);
+    sdl->SetMainReady();
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+        fail(path, std::string("No audio output device: ") + sdl->GetError());
+    if (sdl->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        const std::string reason = sdl->GetError();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
         if (openOutputs == 0)
-            SDL_Quit();
+            sdl->Quit();
         fail(path, "No audio output device: " + reason);
     }
     audioOpen_ = true;
@@ -90,9 +98,9 @@ void TMediaPlayer::Open() {
     // The decoder is chosen from the content. The library's own reason for an unknown content
     // names whichever decoder it tried last, so the message keeps to what the user can act on.
     SDL_RWops* source = device->bytes.isEmpty() ? nullptr
-                                                : SDL_RWFromConstMem(device->bytes.constData(),
-                                                                     static_cast<int>(device->bytes.size()));
-    device->music = source ? Mix_LoadMUS_RW(source, 1) : nullptr;
+                                                : sdl->RWFromConstMem(device->bytes.constData(),
+                                                                      static_cast<int>(device->bytes.size()));
+    device->music = source ? sdl->LoadMUS_RW(source, 1) : nullptr;
     if (!device->music)
         fail(path, "Not a playable audio file");
     device_ = std::move(device);
@@ -102,7 +110,7 @@ void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
     if (device_->paused && deviceOnChannel == device_.get()) {
-        Mix_ResumeMusic();
+        sdl->ResumeMusic();
         device_->paused = false;
         return;
     }
@@ -110,8 +118,8 @@ void TMediaPlayer::Play() {
     if (mode() == Mode::Playing)
         return;
     // Not started yet, or at its end: play from the start, once.
-    if (Mix_PlayMusic(device_->music, 1) != 0) {
-        error_ = QString::fromUtf8(Mix_GetError());
+    if (sdl->PlayMusic(device_->music, 1) != 0) {
+        error_ = QString::fromUtf8(sdl->GetError());
         return;
     }
     deviceOnChannel = device_.get();
@@ -122,7 +130,7 @@ void TMediaPlayer::Stop() {
         throw MediaError("No MCI device open");
     // Pausing takes the mixer's lock, so no more of the track sounds once this returns.
     if (mode() == Mode::Playing) {
-        Mix_PauseMusic();
+        sdl->PauseMusic();
         device_->paused = true;
     }
 }
@@ -131,8 +139,8 @@ void TMediaPlayer::Close() {
     if (!device_)
         return;
     if (deviceOnChannel == device_.get()) {
-        Mix_HaltMusic();
-        Mix_ResumeMusic(); // leave the channel unpaused for the next track
+        sdl->HaltMusic();
+        sdl->ResumeMusic(); // leave the channel unpaused for the next track
         deviceOnChannel = nullptr;
     }
     device_.reset();
@@ -141,7 +149,7 @@ void TMediaPlayer::Close() {
 TMediaPlayer::Mode TMediaPlayer::mode() const {
     if (!device_)
         return Mode::NotOpen;
-    const bool sounding = deviceOnChannel == device_.get() && Mix_PlayingMusic() && !device_->paused;
+    const bool sounding = deviceOnChannel == device_.get() && sdl->PlayingMusic() && !device_->paused;
     return sounding ? Mode::Playing : Mode::Stopped;
 }
 
@@ -150,9 +158,9 @@ QString TMediaPlayer::openFile() const {
 }
 
 double TMediaPlayer::position() const {
-    if (!device_ || deviceOnChannel != device_.get() || !Mix_PlayingMusic())
+    if (!device_ || deviceOnChannel != device_.get() || !sdl->PlayingMusic())
         return 0.0;
-    const double seconds = Mix_GetMusicPosition(device_->music);
+    const double seconds = sdl->GetMusicPosition(device_->music);
     return seconds > 0.0 ? seconds : 0.0;
 }
 

@@ -13,6 +13,10 @@ class MediaError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Starts loading the audio stack on a thread of its own, so that the first Open finds it loaded
+// or nearly; later calls do nothing.
+void startLoadingAudio();
+
 // The main screen's hidden music player: one open device at the most, for one file at a time.
 class TMediaPlayer {
   public:
