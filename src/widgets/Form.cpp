@@ -79,7 +79,6 @@ TForm::TForm(const WindowLayout& window, std::span<const Ctl> layout)
     setWindowTitle(QString::fromUtf8(window.caption));
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(window.font.toQFont());
 
     QPalette palette = QApplication::palette();
     setRole(palette, QPalette::Window, window.color);
@@ -395,6 +394,17 @@ void TForm::Hide() {
     // A hidden screen gives back its window and the backing store drawn for it (as big as the
     // screen); showing it again creates both anew.
     destroy();
+}
+
+// The screen's font goes on when it is first polished (shown), before its controls are: set at
+// creation, the edit boxes and tab bars of hidden screens would load it to lay out their empty
+// texts at once.
+bool TForm::event(QEvent* event) {
+    if (event->type() == QEvent::Polish && !fontApplied_) {
+        fontApplied_ = true;
+        setFont(windowLayout_.font.toQFont());
+    }
+    return QWidget::event(event);
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -50,6 +50,7 @@ class TForm : public QWidget {
 
   protected:
     virtual void FormShow() {}
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -75,6 +76,7 @@ class TForm : public QWidget {
     QWidget* client_;
     QHash<QString, QWidget*> controls_;
     bool centredOnce_ = false;
+    bool fontApplied_ = false;
     bool frameApplied_ = false;
 };
 
