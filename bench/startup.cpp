@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -159,9 +160,8 @@ void tour(QWidget* window) {
 }
 #endif
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The probe itself; main() reports an error that escapes it.
+int run(int argc, char** argv) {
     mainEnteredNs = monotonicNs();
     touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
 #ifdef VK_PROGRAM
@@ -192,4 +192,17 @@ int main(int argc, char** argv) {
         _exit(0);
     }
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "unknown error\n");
+    }
+    return 1;
 }

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -214,9 +215,8 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The benchmarks and their tables; main() reports an error that escapes them.
+int run(int argc, char** argv) {
     const int startupRuns = argc > 1 ? std::atoi(argv[1]) : 21;
     const int repetitions = argc > 2 ? std::atoi(argv[2]) : 300;
     const int tourRuns = argc > 3 ? std::atoi(argv[3]) : 5;
@@ -228,7 +228,8 @@ int main(int argc, char** argv) {
 
     // 1. Start-up and peak memory: the three probes run one after the other, under each platform,
     // in an order that alternates from one run to the next.
-    const bool haveDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+    const char* display = std::getenv("DISPLAY");
+    const bool haveDisplay = display && *display;
     std::vector<const char*> platforms;
     if (haveDisplay)
         platforms.push_back("xcb");
@@ -411,4 +412,17 @@ int main(int argc, char** argv) {
         "reported during the run: %d\n",
         std::thread::hardware_concurrency(), startupRuns, tourRuns, repetitions, failedProbes, reported);
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "unknown error\n");
+    }
+    return 1;
 }
