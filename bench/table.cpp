@@ -5,6 +5,9 @@
 // probe shows every screen once and reports its resident set after each step, against the window
 // with text. In-process figures are medians over repetitions, under QT_QPA_PLATFORM (offscreen
 // when unset).
+// VK_BENCH_COMPARE="label=path:label=path" adds the program probes of other builds (an earlier
+// version, or this one with a change taken out) to the same rotation and tours, and a table that
+// shows them beside this build.
 #include "app/ScreenSet.h"
 #include "core/DishFormula.h"
 #include "screens/Unit5.h"
@@ -25,6 +28,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -204,6 +208,23 @@ double syntheticMicros(int fields, int repetitions) {
     });
 }
 
+// The other builds' program probes named by VK_BENCH_COMPARE, as label and executable.
+std::vector<std::pair<std::string, std::string>> otherBuilds() {
+    std::vector<std::pair<std::string, std::string>> builds;
+    const char* list = std::getenv("VK_BENCH_COMPARE");
+    std::string rest = list ? list : "";
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(':');
+        const std::string item = rest.substr(0, end);
+        rest = end == std::string::npos ? "" : rest.substr(end + 1);
+        const std::size_t equals = item.find('=');
+        if (equals == std::string::npos || equals == 0 || equals + 1 == item.size())
+            throw std::invalid_argument("VK_BENCH_COMPARE: not label=path: " + item);
+        builds.emplace_back(item.substr(0, equals), item.substr(equals + 1));
+    }
+    return builds;
+}
+
 // The offscreen platform's notes on each raise and size hint would break up the tables.
 QtMessageHandler defaultMessageOutput = nullptr;
 void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -234,19 +255,25 @@ int run(int argc, char** argv) {
     if (haveDisplay)
         platforms.push_back("xcb");
     platforms.push_back("offscreen");
-    const char* const probes[] = {"program", "text", "minimal"};
+    std::vector<std::pair<std::string, std::string>> probes; // name, executable
+    for (const char* probe : {"program", "text", "minimal"})
+        probes.emplace_back(probe, dir + "/bench_startup_" + probe);
+    const std::vector<std::pair<std::string, std::string>> others = otherBuilds();
+    probes.insert(probes.end(), others.begin(), others.end());
     std::map<std::string, std::map<std::string, ProbeFigures>> startup, tours; // platform, probe
+    const std::size_t n = probes.size();
     for (int k = 0; k < startupRuns; ++k)
         for (const char* platform : platforms)
-            for (int p = 0; p < 3; ++p) {
-                const char* probe = probes[k % 2 ? 2 - p : p];
-                startup[platform][probe].add(spawnProbe(dir + "/bench_startup_" + probe, platform, false));
+            for (std::size_t p = 0; p < n; ++p) {
+                const auto& [probe, path] = probes[k % 2 ? n - 1 - p : p];
+                startup[platform][probe].add(spawnProbe(path, platform, false));
             }
     // 2. Memory after every screen was shown once, against the window with text.
     for (int k = 0; k < tourRuns; ++k)
         for (const char* platform : platforms)
-            for (const char* probe : {"program", "text"})
-                tours[platform][probe].add(spawnProbe(dir + "/bench_startup_" + probe, platform, true));
+            for (const auto& [probe, path] : probes)
+                if (probe != "minimal")
+                    tours[platform][probe].add(spawnProbe(path, platform, true));
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -358,32 +385,87 @@ int run(int argc, char** argv) {
                     return differenceCells(median(t["program"].tourHwmMiB), median(t["text"].tourHwmMiB));
                 }).c_str());
 
+    // Beside the other builds: each figure of each build, with its ratio or difference to the
+    // window with text (the empty window for the second row).
+    if (!others.empty())
+        for (const char* platform : platforms) {
+            Probes& s = startup[platform];
+            Probes& t = tours[platform];
+            std::vector<std::string> builds;
+            for (const auto& other : others)
+                builds.push_back(other.first);
+            builds.emplace_back("program");
+            std::printf("\nBeside other builds, %s (\"program\" is this build):\n\n| Figure |", platform);
+            for (const std::string& build : builds)
+                std::printf(" %s |", build.c_str());
+            std::printf(" Reference |\n|---|");
+            for (std::size_t k = 0; k <= builds.size(); ++k)
+                std::printf("---|");
+            std::printf("\n");
+            const auto compared = [&](const char* what, const std::function<double(const std::string&)>& of,
+                                      double reference, bool ratio) {
+                std::printf("| %s |", what);
+                for (const std::string& build : builds) {
+                    const double value = of(build);
+                    std::printf(" %.1f (%s) |", value,
+                                ratio ? fmt("x %.2f", value / std::max(reference, 1e-9)).c_str()
+                                      : fmt("%+.1f", value - reference).c_str());
+                }
+                std::printf(" %.1f |\n", reference);
+            };
+            compared(
+                "Start-up to first expose (ms), against the window with text",
+                [&](const std::string& b) { return median(s[b].ms); }, median(s["text"].ms), true);
+            compared(
+                "Start-up to first expose (ms), against the empty window",
+                [&](const std::string& b) { return median(s[b].ms); }, median(s["minimal"].ms), true);
+            compared(
+                "Of it, before main() (ms), against the window with text",
+                [&](const std::string& b) { return median(s[b].toMainMs); }, median(s["text"].toMainMs),
+                true);
+            compared(
+                "Peak RSS at first expose (MiB), against the window with text",
+                [&](const std::string& b) { return median(s[b].hwmMiB); }, median(s["text"].hwmMiB), false);
+            compared(
+                "RSS after every screen was shown once (MiB), against the window with text",
+                [&](const std::string& b) { return t[b].step("back"); }, t["text"].step("main"), false);
+            compared(
+                "The same after malloc_trim(0) (MiB)",
+                [&](const std::string& b) { return t[b].step("trimmed"); }, t["text"].step("trimmed"), false);
+            compared(
+                "Peak RSS over the whole tour (MiB)",
+                [&](const std::string& b) { return median(t[b].tourHwmMiB); }, median(t["text"].tourHwmMiB),
+                false);
+        }
+
     // The tour step by step: the resident set, and how much of it is private memory (anonymous),
     // mapped files (libraries, fonts) and shared memory (X11 images shared with the server).
-    std::printf("\nThe program's resident set after each step of the tour (MiB, median of %d):\n\n",
-                tourRuns);
-    std::printf("| Step |");
-    for (const char* platform : platforms)
-        std::printf(" %s: RSS | anonymous | files | shared |", platform);
-    std::printf("\n|---|");
-    for (std::size_t k = 0; k < platforms.size(); ++k)
-        std::printf("---|---|---|---|");
-    std::printf("\n");
-    for (const std::string& name : tours["offscreen"]["program"].stepNames) {
-        std::printf("| %s |", name.c_str());
-        for (const char* platform : platforms) {
-            const ProbeFigures& figures = tours[platform]["program"];
+    for (const char* platform : platforms) {
+        std::vector<std::string> builds{"program"};
+        for (const auto& other : others)
+            builds.push_back(other.first);
+        std::printf("\nResident set after each step of the tour, %s (MiB, median of %d):\n\n| Step |",
+                    platform, tourRuns);
+        for (const std::string& build : builds)
+            std::printf(" %s: RSS | anonymous | files | shared |", build.c_str());
+        std::printf("\n|---|");
+        for (std::size_t k = 0; k < builds.size(); ++k)
+            std::printf("---|---|---|---|");
+        std::printf("\n");
+        const auto cellsOf = [](const ProbeFigures& figures, const std::string& name) {
             std::printf(" %.1f | %.1f | %.1f | %.1f |", figures.step(name),
                         ProbeFigures::at(figures.anonMiB, name), ProbeFigures::at(figures.fileMiB, name),
                         ProbeFigures::at(figures.shmemMiB, name));
+        };
+        for (const std::string& name : tours[platform]["program"].stepNames) {
+            std::printf("| %s |", name.c_str());
+            for (const std::string& build : builds)
+                cellsOf(tours[platform][build], name);
+            std::printf("\n");
         }
+        std::printf("| window with text |");
+        cellsOf(tours[platform]["text"], "main");
         std::printf("\n");
-    }
-    for (const char* platform : platforms) {
-        const ProbeFigures& text = tours[platform]["text"];
-        std::printf("| window with text, %s | %.1f | %.1f | %.1f | %.1f |\n", platform, text.step("main"),
-                    ProbeFigures::at(text.anonMiB, "main"), ProbeFigures::at(text.fileMiB, "main"),
-                    ProbeFigures::at(text.shmemMiB, "main"));
     }
 
     int failedProbes = 0;
