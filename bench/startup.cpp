@@ -2,6 +2,7 @@
 //   <CLOCK_MONOTONIC ns at main> <CLOCK_MONOTONIC ns at first expose> <VmHWM KiB> <VmRSS KiB>
 // and then leaves at once.
 //   bench_startup_program  the program's own start-up: application, nine screens, main screen shown
+//   bench_startup_alone    the same with the main screen alone, the eight hidden screens not created
 //   bench_startup_minimal  a minimal Qt Widgets program: one empty 850 x 505 window
 //   bench_startup_text     the same window with one line of text in a named font
 // With the argument "tour" a probe goes on after its first expose instead of leaving: the program
@@ -96,7 +97,7 @@ void settle(QWidget* window) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-#ifdef VK_PROGRAM
+#if defined(VK_PROGRAM) && !defined(VK_MAIN_ALONE)
 void moveOver(QWidget* control) {
     const QPointF at(10, 10);
     QMouseEvent event(QEvent::MouseMove, at, control->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -171,7 +172,11 @@ int run(int argc, char** argv) {
     FirstExpose probe;
 #ifdef VK_PROGRAM
     vk::prepareApplication();
+#ifdef VK_MAIN_ALONE
+    vk::Form1 = new vk::TForm1;
+#else
     vk::createScreens();
+#endif
     QWidget* window = vk::Form1; // shown below, as Form1->Show() does
 #else
     QWidget plain;

@@ -1,6 +1,6 @@
 // Runs every benchmark side by side and prints Markdown tables.
 //   bench_table [start-up runs] [in-process repetitions] [tours]
-// Start-up: the three probes (beside this executable) run alternately, under X11 when DISPLAY is set
+// Start-up: the four probes (beside this executable) run alternately, under X11 when DISPLAY is set
 // and under the offscreen platform; each figure is the median over the runs. Tours: the program's
 // probe shows every screen once and reports its resident set after each step, against the window
 // with text. In-process figures are medians over repetitions, under QT_QPA_PLATFORM (offscreen
@@ -247,7 +247,7 @@ int run(int argc, char** argv) {
     if (chdir(VK_DATA_DIR) != 0)
         return 1;
 
-    // 1. Start-up and peak memory: the three probes run one after the other, under each platform,
+    // 1. Start-up and peak memory: the probes run one after the other, under each platform,
     // in an order that alternates from one run to the next.
     const char* display = std::getenv("DISPLAY");
     const bool haveDisplay = display && *display;
@@ -256,7 +256,7 @@ int run(int argc, char** argv) {
         platforms.push_back("xcb");
     platforms.push_back("offscreen");
     std::vector<std::pair<std::string, std::string>> probes; // name, executable
-    for (const char* probe : {"program", "text", "minimal"})
+    for (const char* probe : {"program", "text", "minimal", "alone"})
         probes.emplace_back(probe, dir + "/bench_startup_" + probe);
     const std::vector<std::pair<std::string, std::string>> others = otherBuilds();
     probes.insert(probes.end(), others.begin(), others.end());
@@ -272,7 +272,7 @@ int run(int argc, char** argv) {
     for (int k = 0; k < tourRuns; ++k)
         for (const char* platform : platforms)
             for (const auto& [probe, path] : probes)
-                if (probe != "minimal")
+                if (probe != "minimal" && probe != "alone")
                     tours[platform][probe].add(spawnProbe(path, platform, true));
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
@@ -358,6 +358,12 @@ int run(int argc, char** argv) {
                     return ratioCells(median(s["text"].ms), median(s["minimal"].ms), "%.1f");
                 }).c_str());
     std::printf(
+        "| The main screen alone, without the eight hidden screens, against the window with text (ms) "
+        "|%s (what the hidden screens cost) |\n",
+        cells([&](Probes& s, Probes&) {
+            return ratioCells(median(s["alone"].ms), median(s["text"].ms), "%.1f");
+        }).c_str());
+    std::printf(
         "| Of the start-up, before main(), against the window with text (ms) |%s (dynamic linking) |\n",
         cells([&](Probes& s, Probes&) {
             return ratioCells(median(s["program"].toMainMs), median(s["text"].toMainMs), "%.1f");
@@ -366,6 +372,12 @@ int run(int argc, char** argv) {
                 cells([&](Probes& s, Probes&) {
                     return differenceCells(median(s["program"].hwmMiB), median(s["text"].hwmMiB));
                 }).c_str());
+    std::printf(
+        "| Peak RSS at first expose, the main screen alone, against the window with text (MiB) |%s (what "
+        "the hidden screens hold) |\n",
+        cells([&](Probes& s, Probes&) {
+            return differenceCells(median(s["alone"].hwmMiB), median(s["text"].hwmMiB));
+        }).c_str());
     std::printf("| Peak RSS at first expose, window with text against the empty window (MiB) |%s (for "
                 "information) |\n",
                 cells([&](Probes& s, Probes&) {
