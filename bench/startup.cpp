@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -74,6 +75,10 @@ class FirstExpose : public QObject {
             std::printf("%lld %lld %ld %ld\n", mainEnteredNs, monotonicNs(), statusKiB("VmHWM:"),
                         statusKiB("VmRSS:"));
             std::fflush(stdout);
+            // VK_BENCH_SMAPS names a file to copy the process's memory map into, with what each
+            // mapping holds resident at this moment.
+            if (const char* copy = std::getenv("VK_BENCH_SMAPS"))
+                std::ofstream(copy) << std::ifstream("/proc/self/smaps").rdbuf();
             if (!touring)
                 _exit(0);
         }
