@@ -1,8 +1,8 @@
 // Runs every benchmark side by side and prints Markdown tables.
 //   bench_table [start-up runs] [in-process repetitions] [tours]
-// Start-up: the four probes (beside this executable) run alternately, under X11 when DISPLAY is set
-// and under the offscreen platform; each figure is the median over the runs. Tours: the program's
-// probe shows every screen once and reports its resident set after each step, against the window
+// Start-up: the four probes (beside this executable) run one after the other, in a shuffled order, under X11
+// when DISPLAY is set and under the offscreen platform; each figure is the median over the runs. Tours: the
+// program's probe shows every screen once and reports its resident set after each step, against the window
 // with text. In-process figures are medians over repetitions, under QT_QPA_PLATFORM (offscreen
 // when unset).
 // VK_BENCH_COMPARE="label=path:label=path" adds the program probes of other builds (an earlier
@@ -28,6 +28,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <numeric>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -64,6 +66,8 @@ struct ProbeRun {
     std::vector<Step> steps; // resident set after each step of a tour
     double tourHwmMiB = 0;   // peak resident set at the end of a tour
 };
+
+constexpr std::chrono::milliseconds ProbePause{100};
 
 // Starts a probe under the given platform plugin and reads what it prints until it leaves.
 ProbeRun spawnProbe(const std::string& path, const char* platform, bool tour) {
@@ -247,8 +251,7 @@ int run(int argc, char** argv) {
     if (chdir(VK_DATA_DIR) != 0)
         return 1;
 
-    // 1. Start-up and peak memory: the probes run one after the other, under each platform,
-    // in an order that alternates from one run to the next.
+    // 1. Start-up and peak memory: the probes run one after the other, under each platform.
     const char* display = std::getenv("DISPLAY");
     const bool haveDisplay = display && *display;
     std::vector<const char*> platforms;
@@ -261,13 +264,21 @@ int run(int argc, char** argv) {
     const std::vector<std::pair<std::string, std::string>> others = otherBuilds();
     probes.insert(probes.end(), others.begin(), others.end());
     std::map<std::string, std::map<std::string, ProbeFigures>> startup, tours; // platform, probe
-    const std::size_t n = probes.size();
+    // Each run takes the probes in an order of its own (the same from one table to the next), and
+    // each probe starts after a pause: on X11 the server is still tearing down the previous probe's
+    // windows when it leaves, and whichever probe came next would pay for that.
+    std::vector<std::size_t> order(probes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::mt19937 shuffler(18);
     for (int k = 0; k < startupRuns; ++k)
-        for (const char* platform : platforms)
-            for (std::size_t p = 0; p < n; ++p) {
-                const auto& [probe, path] = probes[k % 2 ? n - 1 - p : p];
+        for (const char* platform : platforms) {
+            std::shuffle(order.begin(), order.end(), shuffler);
+            for (const std::size_t p : order) {
+                std::this_thread::sleep_for(ProbePause);
+                const auto& [probe, path] = probes[p];
                 startup[platform][probe].add(spawnProbe(path, platform, false));
             }
+        }
     // 2. Memory after every screen was shown once, against the window with text.
     for (int k = 0; k < tourRuns; ++k)
         for (const char* platform : platforms)
