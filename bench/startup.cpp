@@ -28,7 +28,6 @@
 
 #ifdef VK_PROGRAM
 #include "app/ScreenSet.h"
-#include "media/MediaPlayer.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
@@ -170,9 +169,6 @@ void tour(QWidget* window) {
 int run(int argc, char** argv) {
     mainEnteredNs = monotonicNs();
     touring = argc > 1 && std::strcmp(argv[1], "tour") == 0;
-#ifdef VK_PROGRAM
-    vk::startLoadingAudio(); // as runProgram does
-#endif
     QApplication app(argc, argv);
     FirstExpose probe;
 #ifdef VK_PROGRAM

@@ -53,6 +53,10 @@ void destroyScreens() {
 }
 
 void prepareApplication() {
+    // The audio stack loads on a thread of its own while the fonts and the screens are set up.
+    // Not earlier: the dynamic loader takes one lock for all threads, and the application object
+    // loads its platform plugin through it.
+    startLoadingAudio();
     // Blocks as big as a picture come from the system and go back to it when freed, instead of
     // staying with the allocator once pictures of hidden screens are let go.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -79,7 +83,6 @@ static void endSession() {
 }
 
 int runProgram(int argc, char** argv) {
-    startLoadingAudio(); // alongside the application's and the screens' set-up
     QApplication application(argc, argv);
     prepareApplication();
     // SDL's own handlers for SIGINT and SIGTERM, installed when the audio opens, would turn them
