@@ -19,8 +19,6 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <malloc.h>
-
 namespace vk {
 
 void createScreens() {
@@ -57,9 +55,6 @@ void prepareApplication() {
     // Not earlier: the dynamic loader takes one lock for all threads, and the application object
     // loads its platform plugin through it.
     startLoadingAudio();
-    // Blocks as big as a picture come from the system and go back to it when freed, instead of
-    // staying with the allocator once pictures of hidden screens are let go.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <malloc.h>
 #include <map>
 #include <vector>
 
@@ -392,8 +393,10 @@ void TForm::Show() {
 void TForm::Hide() {
     hide();
     // A hidden screen gives back its window and the backing store drawn for it (as big as the
-    // screen); showing it again creates both anew.
+    // screen); showing it again creates both anew. The memory its pictures and backing store
+    // held then goes back to the system rather than staying with the allocator.
     destroy();
+    malloc_trim(0);
 }
 
 // The screen's font goes on when it is first polished (shown), before its controls are: set at
