@@ -78,11 +78,12 @@ static void endSession() {
 }
 
 int runProgram(int argc, char** argv) {
-    QApplication application(argc, argv);
-    prepareApplication();
     // SDL's own handlers for SIGINT and SIGTERM, installed when the audio opens, would turn them
     // into quit events that no one reads; its environment setting keeps it from installing them.
+    // Set first, while no other thread (the audio stack's loader) can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    QApplication application(argc, argv);
+    prepareApplication();
     const SessionSignals session(endSession);
     createScreens();
     int code = 0;

@@ -152,7 +152,10 @@ xdotool windowactivate --sync "$menu" 2>/dev/null
 wait_until 5 is_viewable "$menu" || fail "the menu did not come back"
 
 # Back to the main screen ("<<< Главная"), then to the hall selection (the picture under "Зал").
-click_until "$menu" 923 444 is_viewable "$main" || fail "the main screen did not come back"
+# A hidden screen gave back its X window, so the main screen comes back as a new one.
+click_until "$menu" 923 444 window_named "Главная" || fail "the main screen did not come back"
+main=$(window_named "Главная")
+is_viewable "$main" || fail "the main screen came back unmapped"
 click_until "$main" 688 404 window_named "Выберите зал щелчком по нему" || fail "the hall selection did not open"
 halls=$(window_named "Выберите зал щелчком по нему")
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
