@@ -9,6 +9,8 @@
 // shows every screen once, as a user would reach it, and prints after each step a line
 //   step <name> <VmRSS KiB> <VmHWM KiB> <RssAnon KiB> <RssFile KiB> <RssShmem KiB>
 // the other probes print one such step once their window is painted. The last line is "end".
+#include "Guarded.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -20,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <exception>
 #include <fstream>
 #include <malloc.h>
 #include <string>
@@ -203,12 +204,5 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "unknown error\n");
-    }
-    return 1;
+    return bench::guardedMain(run, argc, argv);
 }

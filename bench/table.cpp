@@ -8,6 +8,7 @@
 // VK_BENCH_COMPARE="label=path:label=path" adds the program probes of other builds (an earlier
 // version, or this one with a change taken out) to the same rotation and tours, and a table that
 // shows them beside this build.
+#include "Guarded.h"
 #include "app/ScreenSet.h"
 #include "core/DishFormula.h"
 #include "screens/Unit5.h"
@@ -522,12 +523,5 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return run(argc, argv);
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
-    } catch (...) {
-        std::fprintf(stderr, "unknown error\n");
-    }
-    return 1;
+    return bench::guardedMain(run, argc, argv);
 }
