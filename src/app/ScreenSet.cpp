@@ -22,6 +22,9 @@
 namespace vk {
 
 void createScreens() {
+    // Only the main screen's close ends the program (TForm1::closeEvent): no other window does,
+    // not even the last message box to close while the main screen is hidden.
+    QApplication::setQuitOnLastWindowClosed(false);
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form3 = new TForm3;

@@ -5,15 +5,12 @@
 
 namespace vk {
 
-void calculate(const DishFormula& formula, const TForm& screen) {
+void calculatePage(const DishPage& page, const TForm& screen) {
+    const DishFormula& formula = page.formula;
     const std::string text = budgetText(
         formula, [&](const char* field) { return screen.ctl<TEdit>(field)->Text().toStdString(); },
         decimalSeparator());
     screen.ctl<TEdit>(formula.budget)->setText(QString::fromStdString(text));
-}
-
-void calculatePage(const DishPage& page, const TForm& screen) {
-    calculate(page.formula, screen);
 }
 
 void goBack(TForm& menu, TForm& categoryScreen) {

@@ -44,12 +44,9 @@ template <class Screen> struct DishPageRow {
     DishPageHandlers<Screen> on;
 };
 
-// Runs a formula on a screen's edit boxes; the budget field is written only at the very end.
-void calculate(const DishFormula& formula, const TForm& screen);
-
 // The page events that every dish page binds to its own controls.
 
-// Calculate: the page's formula on its fields.
+// Calculate: the page's formula on its fields; the budget field is written only at the very end.
 void calculatePage(const DishPage& page, const TForm& screen);
 // Back: show the menu screen, then hide the category screen.
 void goBack(TForm& menu, TForm& categoryScreen);

@@ -7,8 +7,8 @@
 #include "widgets/ErrorReporter.h"
 #include "widgets/Navigation.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 
 namespace vk {
 
@@ -50,10 +50,8 @@ const Ctl Layout[] = {
 } // namespace
 
 TForm1::TForm1() : TForm(Window, Layout) {
-    // The one screen whose closing ends the program (closeEvent). No other window ends it, not
-    // even the last message box to close while this screen is hidden.
+    // The one screen whose closing ends the program (closeEvent).
     setAttribute(Qt::WA_QuitOnClose, true);
-    QApplication::setQuitOnLastWindowClosed(false);
 
     Image2->OnClick = [this] { Image2Click(); };
     Image3->OnClick = [this] { Image3Click(); };
