@@ -111,11 +111,6 @@ const Ctl Naming[] = {
 };
 const WindowLayout NamingWindow = {.caption = "Проба ", .bounds = {0, 0, 200, 160}};
 
-TForm* screen(int number) {
-    TForm* const screens[] = {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
-    return screens[number - 1];
-}
-
 QAccessibleInterface* accessible(QWidget* widget) {
     QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
     if (!interface)
@@ -195,7 +190,7 @@ class AccessibleTest : public QObject {
     void dishPage() {
         QFETCH(int, index);
         const Page& page = Pages[index];
-        const TForm* form = screen(page.screen);
+        const TForm* form = test::screenNumbered(page.screen);
         const TTabSheet* sheet = test::sheetOf(form, page.page);
 
         const QStringList& fields = page.dish.fields;
@@ -268,7 +263,7 @@ class AccessibleTest : public QObject {
     void screenNames() {
         QFETCH(int, number);
         QFETCH(QString, name);
-        QCOMPARE(nameOf(screen(number)), name);
+        QCOMPARE(nameOf(test::screenNumbered(number)), name);
     }
 
     // Pictures that take a click are buttons; the others, whatever their pointer moves do, are
@@ -314,7 +309,7 @@ class AccessibleTest : public QObject {
         QFETCH(QString, picture);
         QFETCH(QString, name);
         QFETCH(bool, button);
-        QWidget* image = screen(number)->ctl<TImage>(qPrintable(picture));
+        QWidget* image = test::screenNumbered(number)->ctl<TImage>(qPrintable(picture));
         QAccessibleInterface* interface = accessible(image);
         QCOMPARE(interface->role(), button ? QAccessible::Button : QAccessible::Graphic);
         QCOMPARE(nameOf(image), name);
@@ -382,7 +377,8 @@ class AccessibleTest : public QObject {
         QFETCH(int, number);
         QFETCH(QString, button);
         QFETCH(QString, name);
-        auto* control = qobject_cast<QAbstractButton*>(screen(number)->find(qPrintable(button)));
+        auto* control =
+            qobject_cast<QAbstractButton*>(test::screenNumbered(number)->find(qPrintable(button)));
         QVERIFY(control);
         QCOMPARE(nameOf(control), name);
     }
@@ -391,7 +387,7 @@ class AccessibleTest : public QObject {
     // and no blanks around it.
     void everyButtonNamed() {
         for (int number = 1; number <= 9; ++number)
-            for (QAbstractButton* button : screen(number)->findChildren<QAbstractButton*>()) {
+            for (QAbstractButton* button : test::screenNumbered(number)->findChildren<QAbstractButton*>()) {
                 if (button->objectName().isEmpty())
                     continue; // parts of Qt's own widgets, such as a tab bar's scroll arrows
                 const QString name = nameOf(button);

@@ -22,14 +22,9 @@ using namespace vk;
 
 namespace {
 
-TForm* screenNo(int number) {
-    TForm* const screens[] = {Form2, Form3, Form4, Form5, Form6};
-    return screens[number - 2];
-}
-
 // Shows a screen on one of its pages (from 1; 0 for a screen without pages).
 TForm* openOn(int number, int page) {
-    TForm* screen = screenNo(number);
+    TForm* screen = test::screenNumbered(number);
     if (page > 0)
         screen->ctl<TPageControl>("PageControl1")->setCurrentIndex(page - 1);
     if (!test::showAndWait(screen))
@@ -236,7 +231,7 @@ class ReadableTest : public QObject {
         QFETCH(QString, field);
         QFETCH(QString, expected);
         calculateWideResults();
-        TForm* form = screenNo(screen);
+        TForm* form = test::screenNumbered(screen);
         QVERIFY(test::showAndWait(form));
         auto* edit = form->ctl<TEdit>(field.toUtf8().constData());
         QCOMPARE(edit->Text(), expected);

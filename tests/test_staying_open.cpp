@@ -77,13 +77,6 @@ int runLoopWith(const std::function<void()>& act) {
     return QCoreApplication::exec();
 }
 
-TForm* screenNamed(const QString& name) {
-    const QHash<QString, TForm*> screens{{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3},
-                                         {"Form4", Form4}, {"Form5", Form5}, {"Form6", Form6},
-                                         {"Form7", Form7}, {"Form8", Form8}, {"Form9", Form9}};
-    return screens.value(name);
-}
-
 } // namespace
 
 // The program ends only when its main screen is closed: not when another screen is asked to close,
@@ -111,7 +104,7 @@ class StayingOpenTest : public QObject {
     }
     void secondaryScreenRefusesToClose() {
         QFETCH(QString, screen);
-        TForm* form = screenNamed(screen);
+        TForm* form = test::screenNamed(screen);
         QVERIFY(test::showAndWait(form));
         const int code = runLoopWith([form] { QVERIFY(!form->windowHandle()->close()); });
         QCOMPARE(code, 7);
@@ -159,8 +152,7 @@ class StayingOpenTest : public QObject {
         QCOMPARE(code, 7);
         QCOMPARE(answerer.seen().size(), 1);
         const SeenBox& box = answerer.seen().front();
-        QCOMPARE(box.text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                               .arg(data().file("img/3.jpg")));
+        QCOMPARE(box.text, data().missingFileError("img/3.jpg"));
         QCOMPARE(box.parent, static_cast<QWidget*>(Form8));
         QVERIFY(box.parentOnShow);
         QVERIFY2(
@@ -193,8 +185,7 @@ class StayingOpenTest : public QObject {
         QCOMPARE(afterFirst, 1);
         QCOMPARE(answerer.seen().size(), 2);
         for (const SeenBox& box : answerer.seen()) {
-            QCOMPARE(box.text, QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                                   .arg(data().file("img/3.jpg")));
+            QCOMPARE(box.text, data().missingFileError("img/3.jpg"));
             QCOMPARE(box.parent, static_cast<QWidget*>(Form8));
         }
         QVERIFY(Form8->isVisible());
@@ -235,9 +226,7 @@ class StayingOpenTest : public QObject {
         QCOMPARE(code, 7);
         QCOMPARE(answerer.seen().size(), 2);
         QCOMPARE(answerer.seen()[0].text, QStringLiteral("Вы не выбрали зал"));
-        QCOMPARE(answerer.seen()[1].text,
-                 QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                     .arg(data().file("img/st.jpg")));
+        QCOMPARE(answerer.seen()[1].text, data().missingFileError("img/st.jpg"));
         for (const SeenBox& box : answerer.seen())
             QCOMPARE(box.parent, static_cast<QWidget*>(Form6));
         QVERIFY(Form6->isVisible());

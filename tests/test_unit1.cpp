@@ -15,19 +15,7 @@
 
 using namespace vk;
 
-namespace {
-
-QString missingFileError(const char* name) {
-    return QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-        .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name)));
-}
-
-TForm* screenNamed(const QString& name) {
-    const QHash<QString, TForm*> screens{{"Form7", Form7}, {"Form8", Form8}, {"Form9", Form9}};
-    return screens.value(name);
-}
-
-} // namespace
+namespace {} // namespace
 
 class Unit1Test : public QObject {
     Q_OBJECT
@@ -57,7 +45,7 @@ class Unit1Test : public QObject {
 
     void missingPictureKeepsTheEmbeddedOne() {
         startWithout({"1.gif"});
-        QCOMPARE(errors(), QStringList{missingFileError("1.gif")});
+        QCOMPARE(errors(), QStringList{fx->data().missingFileError("1.gif")});
         QCOMPARE(Form1->Image4->source(), QStringLiteral(":/Unit1/Image4.gif"));
         QVERIFY(Form1->Image4->hasPicture());
     }
@@ -199,7 +187,7 @@ class Unit1Test : public QObject {
         QWidget* widget = Form1->find(control.toUtf8().constData());
         Form1->scrollArea()->ensureWidgetVisible(widget);
         test::click(widget);
-        QVERIFY(screenNamed(target)->isVisible());
+        QVERIFY(test::screenNamed(target)->isVisible());
         QVERIFY(!Form1->isVisible());
     }
 

@@ -290,9 +290,7 @@ class Unit6Test : public QObject {
         test::Recorder recorder;
         test::click(Form6->Button1);
         QCOMPARE(recorder.messages(), messages);
-        QCOMPARE(recorder.errors(),
-                 QStringList{QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                                 .arg(data().file(file))});
+        QCOMPARE(recorder.errors(), QStringList{data().missingFileError(file)});
         QCOMPARE(Form6->Image1->source(), data().file("img/3.jpg"));
     }
 

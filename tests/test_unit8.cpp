@@ -105,8 +105,7 @@ class Unit8Test : public QObject {
         for (const Hall& hall : Halls) {
             for (const QPoint at : {QPoint(5, 5), QPoint(6, 5), QPoint(7, 5)})
                 test::pointTo(thumbnail(hall.thumbnail), at);
-            expected << QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-                            .arg(data().file(hall.path));
+            expected << data().missingFileError(hall.path);
         }
         QCOMPARE(recorder.errors(), expected);
         QCOMPARE(Form8->Image2->source(), data().file("img/1.jpg"));

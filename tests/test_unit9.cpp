@@ -29,17 +29,6 @@ void pointOver(const QStringList& controls) {
         test::pointTo(Form9->find(name.toUtf8().constData()));
 }
 
-QString missingFileError(const char* name) {
-    return QStringLiteral("Cannot open file \"%1\". No such file or directory.")
-        .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(name)));
-}
-
-TForm* screenNamed(const QString& name) {
-    const QHash<QString, TForm*> screens{{"Form1", Form1}, {"Form2", Form2}, {"Form3", Form3},
-                                         {"Form5", Form5}, {"Form6", Form6}, {"Form9", Form9}};
-    return screens.value(name);
-}
-
 } // namespace
 
 class Unit9Test : public QObject {
@@ -138,7 +127,7 @@ class Unit9Test : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, screen);
         QFETCH(QStringList, openAfter);
-        TForm* target = screenNamed(screen);
+        TForm* target = test::screenNamed(screen);
         auto* pages = target->findChild<TPageControl*>("PageControl1");
         QVERIFY(pages);
         test::Recorder recorder;
@@ -163,7 +152,7 @@ class Unit9Test : public QObject {
         fx->data().remove("3.gif");
         test::Recorder recorder;
         Form9->Show();
-        QCOMPARE(recorder.errors(), QStringList{missingFileError("3.gif")});
+        QCOMPARE(recorder.errors(), QStringList{fx->data().missingFileError("3.gif")});
         QVERIFY(Form9->isVisible());
         QCOMPARE(Form9->Image2->source(), loaded);
         QVERIFY(Form9->Image2->hasPicture());
@@ -188,7 +177,7 @@ class Unit9Test : public QObject {
         QVERIFY(Form1->isVisible());
         QVERIFY(!Form9->isVisible());
         test::click(Form1->Image2);
-        QCOMPARE(recorder.errors(), QStringList(2, missingFileError("3.gif")));
+        QCOMPARE(recorder.errors(), QStringList(2, fx->data().missingFileError("3.gif")));
     }
 
     void leavingTheMenu_data() {
@@ -204,7 +193,7 @@ class Unit9Test : public QObject {
         QFETCH(QString, target);
         Form9->scrollArea()->ensureWidgetVisible(Form9->find(button.toUtf8().constData()));
         test::click(Form9->find(button.toUtf8().constData()));
-        QVERIFY(screenNamed(target)->isVisible());
+        QVERIFY(test::screenNamed(target)->isVisible());
         QVERIFY(!Form9->isVisible());
     }
 

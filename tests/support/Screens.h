@@ -42,6 +42,10 @@ class ScreenFixture {
     bool screensUp_ = false;
 };
 
+// The screen FormN for its number N (1 to 9), or for its name "FormN"; nullptr for another name.
+TForm* screenNumbered(int number);
+TForm* screenNamed(const QString& name);
+
 // Types the texts into the named edit boxes of a screen.
 void type(const TForm* screen, const QStringList& fields, const QStringList& texts);
 // Clicks a control the way the user does: a left click in its middle.

@@ -52,6 +52,11 @@ DataDir::~DataDir() {
     QDir::setCurrent(previous_);
 }
 
+QString DataDir::missingFileError(const QString& relative) const {
+    return QStringLiteral("Cannot open file \"%1\". No such file or directory.")
+        .arg(QDir::toNativeSeparators(file(relative)));
+}
+
 void DataDir::remove(const QString& relative) const {
     const QString path = dir_.filePath(relative);
     if (QFileInfo(path).isDir())

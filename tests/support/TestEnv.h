@@ -36,6 +36,8 @@ class DataDir {
     ~DataDir();
     QString path() const { return dir_.path(); }
     QString file(const QString& relative) const { return dir_.filePath(relative); }
+    // What the program reports when one of its files here is missing.
+    QString missingFileError(const QString& relative) const;
     void remove(const QString& relative) const;
     void write(const QString& relative, const QByteArray& bytes) const;
     // A JPEG of one colour and the given size; false when it could not be saved.
