@@ -29,14 +29,18 @@ struct SeenBox {
     bool parentOnShow; // the parent's window on the desktop behind the box
 };
 
-// Answers every message box that comes up with a click on its OK button, as the user does.
+// While it lives, the error reporter shows real message boxes in place of the fixture's recorder,
+// and each box that comes up is answered with a click on its OK button, as the user does.
 class BoxAnswerer {
   public:
-    BoxAnswerer() {
+    BoxAnswerer() : previous_(ErrorReporter::setSink({})) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
         timer_.start();
     }
+    ~BoxAnswerer() { ErrorReporter::setSink(previous_); }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
     const QList<SeenBox>& seen() const { return seen_; }
 
   private:
@@ -53,6 +57,7 @@ class BoxAnswerer {
         QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
     }
 
+    ErrorReporter::Sink previous_;
     QTimer timer_;
     QList<SeenBox> seen_;
 };
@@ -145,10 +150,8 @@ class StayingOpenTest : public QObject {
             QApplication::setActiveWindow(nullptr);
             QCOMPARE(QApplication::activeWindow(), nullptr);
         }
-        const ErrorReporter::Sink previous = ErrorReporter::setSink({}); // real message boxes
         BoxAnswerer answerer;
         const int code = runLoopWith([] { test::pointTo(Form8->Image9); });
-        ErrorReporter::setSink(previous);
         QCOMPARE(code, 7);
         QCOMPARE(answerer.seen().size(), 1);
         const SeenBox& box = answerer.seen().front();
@@ -167,7 +170,6 @@ class StayingOpenTest : public QObject {
         test::click(Form1->Image3);
         QVERIFY(QTest::qWaitForWindowExposed(Form8));
         data().remove("img/3.jpg");
-        const ErrorReporter::Sink previous = ErrorReporter::setSink({});
         BoxAnswerer answerer;
         const auto moveOverTheHall = [] {
             for (int spot = 0; spot < 5; ++spot)
@@ -179,7 +181,6 @@ class StayingOpenTest : public QObject {
         test::click(Form1->Image3);
         QVERIFY(QTest::qWaitForWindowExposed(Form8));
         const int second = runLoopWith(moveOverTheHall);
-        ErrorReporter::setSink(previous);
         QCOMPARE(first, 7);
         QCOMPARE(second, 7);
         QCOMPARE(afterFirst, 1);
@@ -197,10 +198,8 @@ class StayingOpenTest : public QObject {
         Form2->Edit7->setText("abc");
         test::click(Form1->Image2);
         QVERIFY(QTest::qWaitForWindowExposed(Form9));
-        const ErrorReporter::Sink previous = ErrorReporter::setSink({});
         BoxAnswerer answerer;
         const int code = runLoopWith([] { test::click(Form9->BitBtn6); });
-        ErrorReporter::setSink(previous);
         QCOMPARE(code, 7);
         QCOMPARE(answerer.seen().size(), 1);
         QCOMPARE(answerer.seen()[0].parent, static_cast<QWidget*>(Form6));
@@ -219,10 +218,8 @@ class StayingOpenTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(Form6));
         QVERIFY(!Form1->isVisible() && !Form9->isVisible());
         QApplication::setActiveWindow(nullptr);
-        const ErrorReporter::Sink previous = ErrorReporter::setSink({});
         BoxAnswerer answerer;
         const int code = runLoopWith([] { test::click(Form6->Button1); });
-        ErrorReporter::setSink(previous);
         QCOMPARE(code, 7);
         QCOMPARE(answerer.seen().size(), 2);
         QCOMPARE(answerer.seen()[0].text, QStringLiteral("Вы не выбрали зал"));

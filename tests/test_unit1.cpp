@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -150,6 +151,7 @@ class Unit1Test : public QObject {
     void noSoundDeviceIsReportedOnEveryMusicButton() {
         const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
         qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        const auto restoreDriver = qScopeGuard([&driver] { qputenv("SDL_AUDIODRIVER", driver); });
         startWithout({});
         QVERIFY(test::showAndWait(Form1));
         QStringList tracks{"1.mp3"};
@@ -158,7 +160,6 @@ class Unit1Test : public QObject {
             test::click(Form1->find(button));
             tracks << (QByteArray(button) == "SpeedButton4" ? "3.mp3" : Form1->MediaPlayer1.FileName);
         }
-        qputenv("SDL_AUDIODRIVER", driver);
         const QStringList reported = errors();
         QCOMPARE(reported.size(), tracks.size());
         for (qsizetype k = 0; k < reported.size(); ++k) {

@@ -241,8 +241,7 @@ def start_program(binary, data_dir, work):
 
 
 def stop_program(program):
-    # Killed outright: SDL turns SIGTERM into a quit event that nothing here reads, and the
-    # copy of the data folder is thrown away anyway.
+    # Killed outright: the walk is over, and the copy of the data folder is thrown away anyway.
     program.kill()
     program.wait()
 
