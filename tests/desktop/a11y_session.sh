@@ -19,89 +19,27 @@
 set -euo pipefail
 
 bus_launcher=/usr/libexec/at-spi-bus-launcher
-startup_seconds=10
 
 if [ "$#" -eq 0 ]; then
     echo "usage: $0 COMMAND [ARGUMENT...]" >&2
     exit 2
 fi
 
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+
 fail() {
     echo "a11y_session: $*" >&2
     exit 1
 }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/a11y-session.XXXXXX")
-groups=() # process groups to kill, in the order they were started
+require_tools Xvfb openbox xprop dbus-daemon dbus-send "$bus_launcher"
+x_session_begin a11y-session
 
-# shellcheck disable=SC2317 # called by the EXIT trap
-teardown() {
-    local status=$? i
-    trap - EXIT INT TERM HUP
-    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
-        kill -TERM -- "-${groups[i]}" 2>/dev/null || true
-    done
-    # Every group is also a session. Children whose parent died stay zombies until init
-    # reaps them, so only live processes count here.
-    for _ in $(seq 40); do
-        [ "${#groups[@]}" -gt 0 ] || break
-        # shellcheck disable=SC2009 # pgrep cannot leave zombies out
-        ps -o stat= --sid "$(IFS=,; echo "${groups[*]}")" | grep -qv '^Z' || break
-        sleep 0.05
-    done
-    for i in "${groups[@]}"; do
-        kill -KILL -- "-$i" 2>/dev/null || true
-    done
-    rm -rf "$work"
-    exit "$status"
-}
-trap teardown EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
-
-# Starts "$@" in a new session, so that it and all it spawns form one process group whose id
-# is its pid: a background child of a script never leads a group, so setsid does not fork.
-start_group() {
-    setsid "$@" &
-    groups+=("$!")
-}
-
-# Waits until the file $1 holds a complete line; fails when the process $3 ($2) dies first
-# or the start-up time runs out, showing its log $4.
-wait_for_line() {
-    local file=$1 what=$2 pid=$3 log=$4 tries=$((startup_seconds * 20))
-    while [ "$(wc -l <"$file")" -lt 1 ]; do
-        kill -0 "$pid" 2>/dev/null || fail "$what exited during start-up: $(cat "$log")"
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "$what did not come up within ${startup_seconds}s: $(cat "$log")"
-        sleep 0.05
-    done
-}
-
-for tool in Xvfb openbox xprop dbus-daemon dbus-send setsid ps "$bus_launcher"; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (install the packages in tools/deb-packages.txt)"
-done
-
-# The X server. With -displayfd it takes a free display and writes its number once it
-# accepts connections, which is the readiness signal and keeps parallel runs apart.
-: >"$work/display"
-start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
-    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1
-wait_for_line "$work/display" "Xvfb" "${groups[-1]}" "$work/xvfb.log"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
-
-# The window manager, as on a desktop: it frames, places and activates the windows. It is up
-# once it names its check window on the root window.
-start_group openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1
-wm=${groups[-1]}
-for ((tries = startup_seconds * 20; ; tries--)); do
-    kill -0 "$wm" 2>/dev/null || fail "openbox exited during start-up: $(cat "$work/openbox.log")"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    [ "$tries" -gt 0 ] || fail "openbox did not come up within ${startup_seconds}s: $(cat "$work/openbox.log")"
-    sleep 0.05
-done
+# With -noreset the server keeps its state, the root window's properties among them, when its
+# last client leaves.
+start_x -noreset
+start_wm
 
 # Qt and the D-Bus clients want a runtime directory; root in CI often has none.
 export XDG_RUNTIME_DIR="$work/runtime"
@@ -111,30 +49,23 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 : >"$work/session-bus"
 start_group dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" \
     --print-address=3 3>"$work/session-bus" </dev/null >"$work/dbus.log" 2>&1
-wait_for_line "$work/session-bus" "the session bus (dbus-daemon)" "${groups[-1]}" "$work/dbus.log"
+await_start "${groups[-1]}" "the session bus (dbus-daemon)" "$work/dbus.log" has_line "$work/session-bus"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus")
 export DBUS_SESSION_BUS_ADDRESS
 
 # The accessibility bus launcher; GSettings stays in memory so that it starts no dconf. Its
 # name is awaited with NameHasOwner: calling org.a11y.Bus before the launcher owns it would
 # make the session bus start a second launcher from its service file.
+a11y_bus_owned() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
+}
 start_group env GSETTINGS_BACKEND=memory "$bus_launcher" --launch-immediately --a11y=1 \
     </dev/null >"$work/at-spi-bus.log" 2>&1
-launcher=${groups[-1]}
-a11y_address=
-for _ in $(seq $((startup_seconds * 20))); do
-    kill -0 "$launcher" 2>/dev/null ||
-        fail "at-spi-bus-launcher exited during start-up: $(cat "$work/at-spi-bus.log")"
-    if dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
-        a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-            org.a11y.Bus.GetAddress | tr -d ' ')
-        break
-    fi
-    sleep 0.05
-done
-[ -n "$a11y_address" ] ||
-    fail "the accessibility bus did not come up within ${startup_seconds}s: $(cat "$work/at-spi-bus.log")"
+await_start "${groups[-1]}" at-spi-bus-launcher "$work/at-spi-bus.log" a11y_bus_owned
+a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress | tr -d ' ')
+[ -n "$a11y_address" ] || fail "the accessibility bus has no address: $(cat "$work/at-spi-bus.log")"
 
 # The accessibility bus starts the registry on demand; asking it for the desktop's child
 # count starts it and waits until it answers, so that no client races its start-up.
@@ -151,16 +82,6 @@ export GSETTINGS_BACKEND=memory
 # waiting on it in the background keeps the signal traps responsive.
 start_group "$@"
 command_group=${groups[-1]}
-
-# The watchdog: if this script vanishes without its teardown (SIGKILL), it kills the groups.
-# shellcheck disable=SC2016 # the inner script expands its own arguments
-setsid bash -c '
-    script=$1
-    shift
-    while kill -0 "$script" 2>/dev/null; do sleep 1; done
-    for group in "$@"; do kill -KILL -- "-$group" 2>/dev/null; done' \
-    watchdog "$$" "${groups[@]}" </dev/null >/dev/null 2>&1 &
-groups+=("$!")
 
 set +e
 wait "$command_group"

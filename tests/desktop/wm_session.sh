@@ -2,8 +2,8 @@
 # The program on a real X server with a window manager (Xvfb, openbox, xdotool):
 #   - a box from the menu's show handler (its animated picture is missing) sits on the menu, which
 #     is already up behind it;
-#   - the menu screen stays up when the window manager closes it (Alt+F4, its close button), and
-#     minimising and restoring it work;
+#   - the menu screen stays up when the window manager closes it (Alt+F4, its close button, both
+#     of which do close a throwaway window), and minimising and restoring it work;
 #   - an error box answered while the main screen is hidden and another program has the focus
 #     sits on the screen in front and leaves the program running;
 #   - SIGTERM ends the program within a second, with status 0.
@@ -13,18 +13,9 @@ set -euo pipefail
 
 program=$(realpath "$1")
 data=$(realpath "$2")
-work=$(mktemp -d)
-children=()
 
-cleanup() {
-    local pid
-    for pid in "${children[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -32,23 +23,11 @@ fail() {
     if [ -n "${VK_DESKTOP_SHOT:-}" ] && [ -n "${DISPLAY:-}" ]; then
         import -window root "$VK_DESKTOP_SHOT" 2>/dev/null || true
     fi
-    if [ -s "$work/program.log" ]; then
+    if [ -s "${work:-}/program.log" ]; then
         echo "--- the program's output:" >&2
         tail -n 20 "$work/program.log" >&2
     fi
     exit 1
-}
-
-# Runs a command every 50 ms until it succeeds or the seconds run out.
-wait_until() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 20))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.05
-    done
 }
 
 # Clicks a point of a window until the condition holds, up to five times: a window that has only
@@ -104,25 +83,44 @@ answer() {
         fail "the box did not close"
 }
 
-# An X server on a free display.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-children+=($!)
-wait_until 10 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$work/display")"
+require_tools Xvfb openbox xprop xdotool xwininfo xmessage
+x_session_begin wm-session
+start_x
 unset WAYLAND_DISPLAY
+start_wm
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-children+=($!)
-wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+# The window manager's two ways to close a window: Alt+F4 on it, and a click on the close button
+# at the right end of its caption bar, just above its top right corner.
+close_by_key() { # WINDOW
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    xdotool key alt+F4
+}
+close_by_button() { # WINDOW
+    local x y width
+    read -r x y width _ < <(geometry_of "$1")
+    xdotool mousemove $((x + width - 7)) $((y - 10)) click 1
+}
+
+# Opens a throwaway window (xmessage, which quits when the window manager closes it), applies
+# the way to close CLOSE to it and waits until it is gone.
+closes_throwaway() { # CLOSE
+    local window
+    start_group xmessage -name throwaway -geometry 400x120+200+200 "throwaway" </dev/null >/dev/null 2>&1
+    wait_until 5 sh -c "xdotool search --all --onlyvisible --classname '^throwaway\$' | grep -q ." ||
+        fail "the throwaway window did not appear"
+    window=$(xdotool search --all --onlyvisible --classname '^throwaway$' | head -n 1)
+    "$1" "$window"
+    wait_until 5 is_gone "$window"
+}
+is_gone() { ! is_viewable "$1"; }
 
 # The program in a copy of its data folder, without the menu's animated picture and the second
 # hall's picture.
 cp -r "$data" "$work/data"
 rm "$work/data/3.gif" "$work/data/img/3.jpg"
-(cd "$work/data" && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program") >"$work/program.log" 2>&1 &
-program_pid=$!
-children+=("$program_pid")
+start_group env -C "$work/data" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" \
+    </dev/null >"$work/program.log" 2>&1
+program_pid=${groups[-1]}
 
 wait_until 10 window_named "Главная" || fail "the main screen did not appear"
 main=$(window_named "Главная")
@@ -135,12 +133,16 @@ answer "$box"
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
 
 # The window manager's close: Alt+F4, then the close button at the right end of the caption bar.
-xdotool windowactivate --sync "$menu" 2>/dev/null
-xdotool key alt+F4
+# Both are tried first on a window that closes when asked, so that a key or a click that never
+# reaches the window manager cannot pass for a menu that stays up.
+closes_throwaway close_by_key || fail "Alt+F4 did not close a throwaway window"
+close_by_key "$menu"
 sleep 0.5
 is_viewable "$menu" || fail "Alt+F4 closed the menu"
-read -r x y width _ < <(geometry_of "$menu")
-xdotool mousemove $((x + width - 7)) $((y - 10)) click 1
+closes_throwaway close_by_button || fail "the caption bar's close button did not close a throwaway window"
+# The menu is raised again, so that its own caption bar is under the pointer.
+xdotool windowactivate --sync "$menu" 2>/dev/null
+close_by_button "$menu"
 sleep 0.5
 is_viewable "$menu" || fail "the caption bar's close button closed the menu"
 program_running || fail "the program ended when the menu was closed"
@@ -161,8 +163,7 @@ halls=$(window_named "Выберите зал щелчком по нему")
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
 
 # Another program takes the focus; then the pointer passes over the second hall, whose file is gone.
-xmessage -geometry +1000+900 "another program" 2>/dev/null &
-children+=($!)
+start_group xmessage -geometry +1000+900 "another program" </dev/null >/dev/null 2>&1
 wait_until 5 sh -c 'xdotool search --all --onlyvisible --class Xmessage | grep -q .' || fail "xmessage did not start"
 other=$(xdotool search --all --onlyvisible --class Xmessage | head -n 1)
 xdotool windowactivate --sync "$other" 2>/dev/null
@@ -183,12 +184,12 @@ is_viewable "$halls" || fail "the hall screen went away with the error box"
 # The session ends the program.
 started=$(date +%s%N)
 kill -TERM "$program_pid"
-(sleep 3 && kill -KILL "$program_pid" 2>/dev/null) &
-killer=$!
+start_group sh -c 'sleep 3 && kill -KILL "$1" 2>/dev/null' killer "$program_pid" </dev/null
+killer=${groups[-1]}
 status=0
 wait "$program_pid" || status=$?
 took=$((($(date +%s%N) - started) / 1000000))
-kill "$killer" 2>/dev/null || true
+kill -- "-$killer" 2>/dev/null || true
 [ "$status" -eq 0 ] || fail "SIGTERM: exit status $status after ${took} ms"
 [ "$took" -lt 1000 ] || fail "SIGTERM: the program took ${took} ms to end"
 echo "PASS: the menu stayed up, the error box left the program running, SIGTERM ended it in ${took} ms"

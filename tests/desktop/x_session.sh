@@ -1,0 +1,138 @@
+# Sourced by the scripts that run something on an X server of their own (bash, with set -eu):
+# the start of those servers and their window manager, the polling they share, and the teardown
+# that ends everything they started, however the script ends.
+#
+#   source tests/desktop/x_session.sh
+#   fail() { ...; exit 1; }       # the script's own way to report a failure, if it wants one
+#   require_tools Xvfb openbox xprop
+#   x_session_begin NAME          # a private folder $work, the traps and the watchdog
+#   start_x [XVFB_ARGUMENT...]    # Xvfb on a free display; exports DISPLAY
+#   start_wm                      # openbox on it, once it manages windows
+#   start_group COMMAND...        # anything else, killed at the end with all it spawns
+#
+# A helper that cannot start something calls fail with "WHAT exited during start-up: LOG" or
+# "WHAT did not come up within Ns: LOG", LOG being the output it wrote so far.
+
+startup_seconds=10
+groups=() # process groups to kill, in the order they were started
+
+fail() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (install the packages in tools/deb-packages.txt)"
+    done
+}
+
+# shellcheck disable=SC2317 # called by the EXIT trap
+x_session_teardown() {
+    local status=$? i
+    trap - EXIT INT TERM HUP
+    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
+        kill -TERM -- "-${groups[i]}" 2>/dev/null || true
+    done
+    # Every group is also a session. Children whose parent died stay zombies until init
+    # reaps them, so only live processes count here.
+    for _ in $(seq 40); do
+        [ "${#groups[@]}" -gt 0 ] || break
+        # shellcheck disable=SC2009 # pgrep cannot leave zombies out
+        ps -o stat= --sid "$(IFS=,; echo "${groups[*]}")" | grep -qv '^Z' || break
+        sleep 0.05
+    done
+    for i in "${groups[@]}"; do
+        kill -KILL -- "-$i" 2>/dev/null || true
+    done
+    rm -rf "$work"
+    exit "$status"
+}
+
+# Makes the private folder $work (named after NAME), sets the traps that end everything
+# started here, and starts the watchdog that does so if this script is killed outright.
+x_session_begin() { # NAME
+    require_tools setsid ps
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    : >"$work/groups"
+    trap x_session_teardown EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
+    # The watchdog outlives a SIGKILL of this script, which skips the teardown; it then kills
+    # every group listed so far and removes the folder.
+    # shellcheck disable=SC2016 # the inner script expands its own arguments
+    setsid bash -c '
+        while kill -0 "$1" 2>/dev/null; do sleep 1; done
+        [ -f "$2/groups" ] || exit 0
+        while read -r group; do kill -KILL -- "-$group" 2>/dev/null; done <"$2/groups"
+        rm -rf "$2"' \
+        watchdog "$$" "$work" </dev/null >/dev/null 2>&1 &
+    groups+=("$!")
+}
+
+# Starts "$@" in the background in a new session, so that it and all it spawns form one
+# process group whose id is its pid ($! afterwards): a background child of a script never
+# leads a group, so setsid does not fork. Redirections after the call apply to the command.
+start_group() {
+    setsid "$@" &
+    groups+=("$!")
+    echo "$!" >>"$work/groups"
+}
+
+# wait_until [-p PID] SECONDS COMMAND...: runs COMMAND, its output discarded, every 50 ms
+# until it succeeds (status 0), the seconds run out (1) or, with -p, the process PID is gone (2).
+wait_until() {
+    local pid=
+    if [ "$1" = -p ]; then
+        pid=$2
+        shift 2
+    fi
+    local tries=$(($1 * 20))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+            return 2
+        fi
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.05
+    done
+}
+
+# Waits until COMMAND succeeds while the process PID, which writes its output to LOG, runs;
+# fails the script, naming it WHAT, if it dies first or does not get there in time.
+await_start() { # PID WHAT LOG COMMAND...
+    local pid=$1 what=$2 log=$3 status=0
+    shift 3
+    wait_until -p "$pid" "$startup_seconds" "$@" || status=$?
+    case $status in
+    0) ;;
+    2) fail "$what exited during start-up: $(cat "$log")" ;;
+    *) fail "$what did not come up within ${startup_seconds}s: $(cat "$log")" ;;
+    esac
+}
+
+# True once the file holds a complete line.
+has_line() { [ "$(wc -l <"$1")" -ge 1 ]; }
+
+# The X server. With -displayfd it takes a free display and writes its number once it
+# accepts connections, which is the readiness signal and keeps parallel runs apart.
+start_x() { # [XVFB_ARGUMENT...]
+    : >"$work/display"
+    start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" \
+        3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1
+    await_start "${groups[-1]}" Xvfb "$work/xvfb.log" has_line "$work/display"
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
+}
+
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# The window manager, as on a desktop: it frames, places and activates the windows. It is up
+# once it names its check window on the root window.
+start_wm() {
+    start_group openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1
+    await_start "${groups[-1]}" openbox "$work/openbox.log" wm_ready
+}
