@@ -32,6 +32,9 @@ require_tools() {
 x_session_teardown() {
     local status=$? i
     trap - EXIT INT TERM HUP
+    # The shell's notices of the jobs ended here ("Aborted", "Terminated") would only mix into
+    # the script's own last words.
+    exec 2>/dev/null
     for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
         kill -TERM -- "-${groups[i]}" 2>/dev/null || true
     done
