@@ -22,7 +22,12 @@ class StartupTest : public QObject {
     // A working directory without data files: the main screen's creation reports them missing.
     std::optional<test::ScreenFixture> fx;
 
-    QList<TForm*> screens() const { return {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9}; }
+    static QList<TForm*> screens() {
+        QList<TForm*> list;
+        for (const ScreenEntry& entry : ScreenSet)
+            list << entry.screen();
+        return list;
+    }
 
   private slots:
     void init() {

@@ -9,17 +9,9 @@
 #include "app/RegionalSettings.h"
 #include "app/ScreenSet.h"
 #include "core/DecimalSeparator.h"
-#include "screens/Unit1.h"
-#include "screens/Unit2.h"
-#include "screens/Unit3.h"
-#include "screens/Unit4.h"
-#include "screens/Unit5.h"
-#include "screens/Unit6.h"
-#include "screens/Unit7.h"
-#include "screens/Unit8.h"
-#include "screens/Unit9.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/Fonts.h"
+#include "widgets/Form.h"
 
 #include <QApplication>
 #include <QScrollArea>
@@ -59,10 +51,9 @@ void runStep(TForm* screen, const QByteArray& step) {
 }
 
 // The screen a "FormK." prefix names, or nullptr.
-TForm* prefixedScreen(const QByteArray& step, TForm* const (&screens)[9]) {
-    if (step.size() < 6 || !step.startsWith("Form") || step[5] != '.' || step[4] < '1' || step[4] > '9')
-        return nullptr;
-    return screens[step[4] - '1'];
+TForm* prefixedScreen(const QByteArray& step) {
+    const qsizetype dot = step.indexOf('.');
+    return dot > 0 ? screenNamed(step.left(dot).toStdString()) : nullptr;
 }
 
 } // namespace
@@ -79,20 +70,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "reported: %s\n", qPrintable(text));
     });
     createScreens();
-    TForm* screens[] = {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
-    const int n = QByteArray(argv[1]).mid(4).toInt();
-    if (n < 1 || n > 9)
+    TForm* screen = screenNamed(argv[1]);
+    if (!screen)
         return 2;
-    TForm* screen = screens[n - 1];
     for (int k = 3; k < argc; ++k) {
         const QByteArray step(argv[k]);
-        TForm* other = prefixedScreen(step, screens);
+        TForm* other = prefixedScreen(step);
         if (!other)
             continue;
         other->Show();
         if (!QTest::qWaitForWindowExposed(other))
             return 1;
-        runStep(other, step.mid(6));
+        runStep(other, step.mid(step.indexOf('.') + 1));
         other->Hide();
     }
     screen->Show();
@@ -110,7 +99,7 @@ int main(int argc, char** argv) {
         next += 2;
     }
     for (; next < argc; ++next)
-        if (!prefixedScreen(QByteArray(argv[next]), screens))
+        if (!prefixedScreen(QByteArray(argv[next])))
             runStep(screen, QByteArray(argv[next]));
     QTest::qWait(200);
     const bool saved = screen->grab().save(QString::fromLocal8Bit(argv[2]));

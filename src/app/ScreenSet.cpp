@@ -21,36 +21,48 @@
 
 namespace vk {
 
+namespace {
+
+template <class Screen, Screen** Handle> constexpr ScreenEntry entry(const char* instance) {
+    return {instance, []() -> TForm* { return *Handle; }, [] { *Handle = new Screen; },
+            [] {
+                delete *Handle;
+                *Handle = nullptr;
+            }};
+}
+
+} // namespace
+
+constinit const std::array<ScreenEntry, 9> ScreenSet = {{
+    entry<TForm1, &Form1>("Form1"),
+    entry<TForm2, &Form2>("Form2"),
+    entry<TForm3, &Form3>("Form3"),
+    entry<TForm4, &Form4>("Form4"),
+    entry<TForm5, &Form5>("Form5"),
+    entry<TForm6, &Form6>("Form6"),
+    entry<TForm7, &Form7>("Form7"),
+    entry<TForm8, &Form8>("Form8"),
+    entry<TForm9, &Form9>("Form9"),
+}};
+
+TForm* screenNamed(std::string_view instance) {
+    for (const ScreenEntry& entry : ScreenSet)
+        if (instance == entry.instance)
+            return entry.screen();
+    return nullptr;
+}
+
 void createScreens() {
     // Only the main screen's close ends the program (TForm1::closeEvent): no other window does,
     // not even the last message box to close while the main screen is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
-    Form1 = new TForm1;
-    Form2 = new TForm2;
-    Form3 = new TForm3;
-    Form4 = new TForm4;
-    Form5 = new TForm5;
-    Form6 = new TForm6;
-    Form7 = new TForm7;
-    Form8 = new TForm8;
-    Form9 = new TForm9;
-}
-
-template <class T> static void destroy(T*& screen) {
-    delete screen;
-    screen = nullptr;
+    for (const ScreenEntry& entry : ScreenSet)
+        entry.create();
 }
 
 void destroyScreens() {
-    destroy(Form9);
-    destroy(Form8);
-    destroy(Form7);
-    destroy(Form6);
-    destroy(Form5);
-    destroy(Form4);
-    destroy(Form3);
-    destroy(Form2);
-    destroy(Form1);
+    for (auto entry = ScreenSet.rbegin(); entry != ScreenSet.rend(); ++entry)
+        entry->destroy();
 }
 
 void prepareApplication() {

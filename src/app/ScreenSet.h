@@ -1,6 +1,27 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace vk {
+
+class TForm;
+
+// One screen of the program: its instance's name, its global handle, how it is made and ended.
+struct ScreenEntry {
+    const char* instance; // "Form1" to "Form9"
+    TForm* (*screen)();   // the screen, nullptr while it does not exist
+    void (*create)();     // makes the screen and sets its handle; it stays hidden
+    void (*destroy)();    // destroys it and clears its handle
+};
+
+// The nine screens in their creation order, the main screen first: the one list of them, used
+// by start-up and shut-down, the tests and the screenshot tool.
+extern const std::array<ScreenEntry, 9> ScreenSet;
+
+// The screen of an instance name ("Form1" to "Form9"); nullptr for any other name, or while
+// that screen does not exist.
+TForm* screenNamed(std::string_view instance);
 
 // Creates the nine screens in their fixed order, the main screen first; none is shown.
 void createScreens();

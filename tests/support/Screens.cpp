@@ -1,15 +1,6 @@
 #include "support/Screens.h"
 
 #include "app/ScreenSet.h"
-#include "screens/Unit1.h"
-#include "screens/Unit2.h"
-#include "screens/Unit3.h"
-#include "screens/Unit4.h"
-#include "screens/Unit5.h"
-#include "screens/Unit6.h"
-#include "screens/Unit7.h"
-#include "screens/Unit8.h"
-#include "screens/Unit9.h"
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/Form.h"
@@ -20,14 +11,11 @@
 namespace vk::test {
 
 TForm* screenNumbered(int number) {
-    TForm* const screens[] = {Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
-    return number >= 1 && number <= 9 ? screens[number - 1] : nullptr;
+    return number >= 1 && number <= int(ScreenSet.size()) ? ScreenSet[number - 1].screen() : nullptr;
 }
 
 TForm* screenNamed(const QString& name) {
-    return name.startsWith(QStringLiteral("Form")) && name.size() == 5
-               ? screenNumbered(name.back().digitValue())
-               : nullptr;
+    return vk::screenNamed(name.toStdString());
 }
 
 ScreenFixture::ScreenFixture(DataDir::Contents contents, const Prepare& prepare) : data_(contents) {
