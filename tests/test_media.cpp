@@ -1,3 +1,4 @@
+#include "media/AudioLibrary.h"
 #include "media/MediaPlayer.h"
 #include "support/TestEnv.h"
 #include "support/Tones.h"
@@ -134,6 +135,31 @@ class MediaTest : public QObject {
         QCOMPARE(SDL_WasInit(0), Uint32(0));
 
         openAndPlay("long.mp3");
+    }
+
+    // What the player reports when the music library itself cannot be opened; the library the
+    // program does open loads with no reason given.
+    void musicLibraryThatCannotBeOpenedIsNamed_data() {
+        QTest::addColumn<QString>("library"); // under the data folder when it holds a slash
+        QTest::addColumn<QString>("reason");  // empty: opened
+        QTest::newRow("not installed") << "libvk-no-such-music.so.0"
+                                       << "The music library libvk-no-such-music.so.0 is not installed";
+        QTest::newRow("not a library") << "/fake.so.0"
+                                       << "The music library %1 cannot be loaded: %1: invalid ELF header";
+        QTest::newRow("the program's own") << "libSDL2_mixer-2.0.so.0"
+                                           << "";
+    }
+    void musicLibraryThatCannotBeOpenedIsNamed() {
+        QFETCH(QString, library);
+        QFETCH(QString, reason);
+        data->write("fake.so.0", "Это не библиотека, а рецепт: мука, сахар, яйца.\n");
+        if (library.startsWith('/'))
+            library = data->path() + library;
+        void* handle = nullptr;
+        const QString failure =
+            QString::fromStdString(openLibraryFailure(library.toUtf8().constData(), &handle));
+        QCOMPARE(failure, reason.arg(library));
+        QCOMPARE(handle != nullptr, reason.isEmpty());
     }
 
     void commandsWithoutADevice_data() {

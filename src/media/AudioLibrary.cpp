@@ -1,8 +1,10 @@
 #include "media/AudioLibrary.h"
 #include "media/MediaPlayer.h"
+#include "media/RuntimeLibraries.h"
 
 #include <dlfcn.h>
 
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <string>
@@ -10,9 +12,6 @@
 namespace vk {
 
 namespace {
-
-// The one shared object the program asks for; it brings SDL2 and the decoders with it.
-constexpr const char* MixerLibrary = "libSDL2_mixer-2.0.so.0";
 
 struct Loaded {
     AudioLibrary library{};
@@ -24,22 +23,37 @@ template <class Function>
 bool resolve(void* handle, const char* name, Function& function, std::string& reason) {
     void* symbol = dlsym(handle, name);
     if (!symbol) {
-        reason = std::string("The audio library has no ") + name;
+        reason = std::string("The music library ") + runtime::Mixer + " has no " + name;
         return false;
     }
     function = reinterpret_cast<Function>(symbol);
     return true;
 }
 
+} // namespace
+
+std::string openLibraryFailure(const char* soname, void** handle) {
+    // Bound now, on the loading thread, so that no call made later binds its symbols lazily.
+    *handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (*handle)
+        return {};
+    const char* error = dlerror();
+    const std::string library = std::string("The music library ") + soname;
+    // The loader's own words only when the file is there but cannot be loaded.
+    if (!error || std::strstr(error, "No such file"))
+        return library + " is not installed";
+    return library + " cannot be loaded: " + error;
+}
+
+namespace {
+
 Loaded load() {
     Loaded loaded;
-    // Bound now, on the loading thread, so that no call made later binds its symbols lazily.
-    void* handle = dlopen(MixerLibrary, RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        loaded.reason = error ? error : MixerLibrary;
+    // SDL2_mixer brings SDL2 and the decoders with it.
+    void* handle = nullptr;
+    loaded.reason = openLibraryFailure(runtime::Mixer, &handle);
+    if (!handle)
         return loaded;
-    }
     AudioLibrary& l = loaded.library;
     std::string& why = loaded.reason;
     loaded.ok =

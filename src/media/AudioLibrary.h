@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <string>
+
 namespace vk {
 
 // The audio stack (SDL2_mixer, SDL2 and their decoders), loaded at run time: linked into the
@@ -32,5 +34,10 @@ struct AudioLibrary {
 // still under way (and starting it if it was never started); nullptr when it could not be loaded, with the
 // loader's reason in *reason.
 const AudioLibrary* audioLibrary(const char** reason);
+
+// Opens one library by its soname into *handle; when it cannot be opened, *handle is nullptr and the
+// reason is returned ("The music library … is not installed", or why the file there cannot be
+// loaded); otherwise the text is empty.
+std::string openLibraryFailure(const char* soname, void** handle);
 
 } // namespace vk

@@ -73,7 +73,7 @@ void TMediaPlayer::openAudio(const QString& path) {
     const char* missing = "";
     sdl = audioLibrary(&missing);
     if (!sdl)
-        fail(path, std::string("No audio output device: ") + missing);
+        fail(path, missing);
     sdl->SetMainReady();
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         fail(path, std::string("No audio output device: ") + sdl->GetError());
