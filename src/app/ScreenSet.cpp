@@ -1,5 +1,7 @@
 #include "app/ScreenSet.h"
 
+#include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/RegionalSettings.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
@@ -18,6 +20,8 @@
 
 #include <QApplication>
 #include <QIcon>
+
+#include <optional>
 
 namespace vk {
 
@@ -93,11 +97,16 @@ static void endSession() {
 }
 
 int runProgram(int argc, char** argv) {
+    if (const std::optional<int> status = readCommandLine(argc, argv))
+        return *status;
     // SDL's own handlers for SIGINT and SIGTERM, installed when the audio opens, would turn them
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread (the audio stack's loader) can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    std::optional<ApplicationStartWatch> watch(std::in_place);
     QApplication application(argc, argv);
+    watch.reset();
+    enterDataFolder();
     prepareApplication();
     const SessionSignals session(endSession);
     createScreens();
