@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace vk {
 
@@ -90,6 +91,9 @@ struct Message {
     QByteArray text;
 };
 
+// Qt's threads (the X connection's reader) may write messages of their own meanwhile.
+std::mutex heldLock;
+
 QList<Message>& held() {
     static QList<Message> messages;
     return messages;
@@ -118,6 +122,7 @@ QByteArray oneLine(const QByteArray& fatal) {
 }
 
 void watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard lock(heldLock);
     if (type != QtFatalMsg) {
         held().append({type, QByteArray(context.category), text.toUtf8()});
         return;
@@ -134,6 +139,7 @@ ApplicationStartWatch::ApplicationStartWatch() : previous_(qInstallMessageHandle
 
 ApplicationStartWatch::~ApplicationStartWatch() {
     qInstallMessageHandler(previous_);
+    const std::lock_guard lock(heldLock);
     for (const Message& message : held()) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, QString::fromUtf8(message.text));
