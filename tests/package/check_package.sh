@@ -14,7 +14,7 @@ set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "${BASH_SOURCE[0]}")
 
-# shellcheck source=../desktop/x_session.sh
+# shellcheck source-path=SCRIPTDIR source=../desktop/x_session.sh
 source "$here/../desktop/x_session.sh"
 
 require_tools cpack lintian appstreamcli desktop-file-validate man dpkg dpkg-deb Xvfb openbox xdotool \
@@ -52,7 +52,7 @@ warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -
 echo "metainfo, desktop entry and manual page pass"
 
 # The Depends field's package names, one a line.
-depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed 's/([^)]*)//; s/[[:space:]]//g; s/:.*//')
+depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n' | sed 's/([^)]*)//; s/[[:space:]]//g; s/:.*//')
 while read -r library; do
     [ -n "$library" ] || continue
     owner=$(dpkg -S "$library" | head -n 1 | sed 's/[:,].*//') || fail "no installed package holds $library"
@@ -61,6 +61,7 @@ while read -r library; do
 done <"$build/runtime-libraries.txt"
 
 # The unpacked program, started where none of its files are.
+# shellcheck disable=SC2119 # Xvfb with the session's defaults
 start_x
 start_wm
 mkdir "$work/elsewhere"
@@ -68,10 +69,13 @@ start_group env -C "$work/elsewhere" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "
     </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
 window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
-await_start "$program_pid" "the unpacked program" "$work/program.log" window_named "Главная"
-main=$(window_named "Главная")
+# A box for a file it cannot find comes up while the main screen is still being made, before it.
+main_or_box() { [ -n "$(window_named "Главная")$(window_named "Вкуснелла")" ]; }
+await_start "$program_pid" "the unpacked program" "$work/program.log" main_or_box
 sleep 2 # the music's start and the pictures' loads, whose failures would raise a box
 [ -z "$(window_named "Вкуснелла")" ] || fail "the unpacked program shows a box: $(cat "$work/program.log")"
+main=$(window_named "Главная")
+[ -n "$main" ] || fail "the unpacked program shows no main screen"
 grep -q SDLAudio /proc/"$program_pid"/task/*/comm || fail "the unpacked program plays no music"
 
 # The animated picture beside the photograph is the installed 1.gif, drawn over the built-in one.
