@@ -98,7 +98,7 @@ std::vector<float> renderNote(const Note& n, Rng& rng) {
             const double ww = w * (1 + vib);
             v = (std::sin(ww) + 0.22 * std::sin(2 * ww) + 0.07 * std::sin(3 * ww)) * envelope(t, 0.06);
             noise = noise * 6364136223846793005ull + 1442695040888963407ull;
-            v += ((noise >> 40) / 16777216.0 - 0.5) * 0.02 * envelope(t, 0.03);
+            v += (static_cast<double>(noise >> 40) / 16777216.0 - 0.5) * 0.02 * envelope(t, 0.03);
             break;
         }
         case Instrument::Vibes:
@@ -110,7 +110,8 @@ std::vector<float> renderNote(const Note& n, Rng& rng) {
             break;
         case Instrument::Brush: {
             noise = noise * 6364136223846793005ull + 1442695040888963407ull;
-            v = ((noise >> 40) / 16777216.0 - 0.5) * std::exp(-t * 28) * envelope(t, 0.004);
+            v = (static_cast<double>(noise >> 40) / 16777216.0 - 0.5) * std::exp(-t * 28) *
+                envelope(t, 0.004);
             break;
         }
         default:
@@ -284,7 +285,8 @@ Phrase writeMelody(MelodyWriter& w, const std::vector<const char*>& bars, int be
             double start = pos;
             if (swing > 0 && std::fmod(pos, 1.0) > 0.4)
                 start = std::floor(pos) + swing;
-            ph.notes.push_back({(b * beatsPerBar + start) * beat, len * beat * 0.95, m, velocity, inst, 0.1});
+            ph.notes.push_back({(static_cast<double>(b * beatsPerBar) + start) * beat, len * beat * 0.95, m,
+                                velocity, inst, 0.1});
             pos += len;
         }
     }
@@ -395,7 +397,7 @@ std::vector<Note> waltz(double& length) {
     bars.insert(bars.end(), {"G", "A7", "D", "D"});
     for (std::size_t b = 0; b < bars.size(); ++b) {
         const Chord c = chord(bars[b]);
-        const double s = b * bar;
+        const double s = static_cast<double>(b) * bar;
         notes.push_back({s, beat * 0.9, c.root - 12 + (b % 2 ? 7 : 0), 0.55, Instrument::Bass, -0.1});
         for (int k = 1; k < 3; ++k)
             for (int m : chordNotes(c, 62))
@@ -404,7 +406,7 @@ std::vector<Note> waltz(double& length) {
             notes.push_back({s, bar * 0.98, m, 0.05, Instrument::Pad, -0.4});
     }
     // Final chord.
-    const double end = bars.size() * bar;
+    const double end = static_cast<double>(bars.size()) * bar;
     for (int m : chordNotes(chord("D"), 62))
         notes.push_back({end, bar * 1.5, m, 0.12, Instrument::Piano, 0.2});
     notes.push_back({end, bar * 1.5, 38, 0.5, Instrument::Bass, 0});
@@ -435,7 +437,7 @@ std::vector<Note> ballad(double& length) {
     append(notes, pb2, t + 16 * bar);
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Chord c = chord(bars[i]);
-        const double s = i * bar;
+        const double s = static_cast<double>(i) * bar;
         notes.push_back({s, bar * 0.5, c.root - 12, 0.5, Instrument::Bass, 0});
         notes.push_back({s + 2 * beat, bar * 0.45, c.root - 12 + 7, 0.4, Instrument::Bass, 0});
         // Piano arpeggio in eighths: root, fifth, octave, third, ...
@@ -449,7 +451,7 @@ std::vector<Note> ballad(double& length) {
         for (int m : chordNotes(c, 60))
             notes.push_back({s, bar, m, 0.05, Instrument::Pad, 0.4});
     }
-    const double end = bars.size() * bar;
+    const double end = static_cast<double>(bars.size()) * bar;
     for (int m : chordNotes(chord("C"), 55))
         notes.push_back({end, bar, m, 0.16, Instrument::Piano, -0.2});
     notes.push_back({end, bar, 36, 0.5, Instrument::Bass, 0});
@@ -487,7 +489,7 @@ std::vector<Note> swing(double& length) {
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const Chord c = chord(bars[i]);
         const Chord next = chord(bars[std::min(i + 1, bars.size() - 1)]);
-        const double s = i * bar;
+        const double s = static_cast<double>(i) * bar;
         // Walking bass: root, chord tone, chord tone, approach to the next root.
         const int r = c.root - 12;
         const int walk[4] = {r, r + c.tones[1], r + c.tones[2],
@@ -505,7 +507,7 @@ std::vector<Note> swing(double& length) {
             notes.push_back({s + (k + 2.0 / 3) * beat, 0.04, 90, 0.08, Instrument::Brush, 0.45});
         }
     }
-    const double end = bars.size() * bar;
+    const double end = static_cast<double>(bars.size()) * bar;
     length = end + bar * 1.5;
     return notes;
 }

@@ -95,6 +95,12 @@ QPolygonF quad(QPointF a, QPointF b, QPointF c, QPointF d) {
     return QPolygonF({a, b, c, d});
 }
 
+// The line with its ends cut to whole pixels, as the committed pictures were drawn.
+QLine truncated(const QLineF& l) {
+    return {static_cast<int>(l.x1()), static_cast<int>(l.y1()), static_cast<int>(l.x2()),
+            static_cast<int>(l.y2())};
+}
+
 void fillQuad(QPainter& p, const QPolygonF& q, const QBrush& b) {
     p.setPen(Qt::NoPen);
     p.setBrush(b);
@@ -545,8 +551,8 @@ QImage facadePicture(QSize size) {
             g.setColorAt(1, lit ? QColor(220, 150, 70) : QColor(40, 46, 70));
             p.fillRect(r, g);
             p.setPen(QPen(QColor(240, 230, 210), 3));
-            p.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
-            p.drawLine(r.left(), r.top() + 30, r.right(), r.top() + 30);
+            p.drawLine(truncated({r.center().x(), r.top(), r.center().x(), r.bottom()}));
+            p.drawLine(truncated({r.left(), r.top() + 30, r.right(), r.top() + 30}));
         }
         // Sign board.
         QRectF sign(W / 2 - 170, 214, 340, 54);
@@ -600,7 +606,7 @@ QImage facadePicture(QSize size) {
         QImage wood = woodTexture(QSize(80, 124), QColor(140, 80, 40), QColor(90, 50, 24), 78, 0, true);
         p.drawImage(door, wood);
         p.setPen(QPen(QColor(60, 30, 16), 2));
-        p.drawLine(door.center().x(), door.top(), door.center().x(), door.bottom());
+        p.drawLine(truncated({door.center().x(), door.top(), door.center().x(), door.bottom()}));
         p.setBrush(QColor(230, 190, 90));
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(door.center().x() - 8, door.center().y()), 3, 3);
