@@ -35,7 +35,7 @@ class BoxAnswerer {
   public:
     BoxAnswerer() : previous_(ErrorReporter::setSink({})) {
         timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { answer(); });
         timer_.start();
     }
     ~BoxAnswerer() { ErrorReporter::setSink(previous_); }
@@ -71,12 +71,12 @@ int runLoopWith(const std::function<void()>& act) {
     QTimer giveUp;
     for (QTimer* timer : {&start, &end, &giveUp})
         timer->setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, [&act, &end] {
+    QObject::connect(&start, &QTimer::timeout, &start, [&act, &end] {
         act();
         end.start(300);
     });
-    QObject::connect(&end, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    QObject::connect(&end, &QTimer::timeout, &end, [] { QCoreApplication::exit(7); });
+    QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [] { QCoreApplication::exit(1); });
     start.start(0);
     giveUp.start(10000);
     return QCoreApplication::exec();

@@ -49,14 +49,14 @@ QStringList withSeparator(QStringList texts, char separator) {
     return texts;
 }
 
-const QString Kept = QStringLiteral("прежний");
-
 } // namespace
 
 class Unit6Test : public QObject {
     Q_OBJECT
 
     std::optional<test::ScreenFixture> fx;
+    // What a field held before a calculation that must leave it alone.
+    const QString Kept = QStringLiteral("прежний");
 
     QList<TEdit*> billFields() const { return {Form6->Edit1, Form6->Edit2, Form6->Edit3, Form6->Edit4}; }
     QList<TEdit*> allFields() const { return billFields() << Form6->Edit5; }
@@ -151,7 +151,7 @@ class Unit6Test : public QObject {
             if (error.isEmpty()) {
                 test::click(Form6->BitBtn2);
                 QCOMPARE(recorder.errors(), QStringList());
-                QCOMPARE(Form6->Edit5->Text(), withSeparator({total}, separator).first());
+                QCOMPARE(Form6->Edit5->Text(), withSeparator({total}, separator).constFirst());
             }
         }
     }
@@ -210,12 +210,12 @@ class Unit6Test : public QObject {
             setDecimalSeparator(separator);
             const QStringList typed = withSeparator(fields, separator);
             for (int k = 0; k < 4; ++k)
-                billFields()[k]->setText(typed[k]);
+                billFields().at(k)->setText(typed[k]);
             Form6->Edit5->setText(Kept);
             test::Recorder recorder;
             test::click(Form6->BitBtn2);
             QCOMPARE(recorder.errors(), error.isEmpty() ? QStringList() : QStringList{error});
-            QCOMPARE(Form6->Edit5->Text(), withSeparator({total}, separator).first());
+            QCOMPARE(Form6->Edit5->Text(), withSeparator({total}, separator).constFirst());
         }
     }
 

@@ -56,6 +56,7 @@ export DBUS_SESSION_BUS_ADDRESS
 # The accessibility bus launcher; GSettings stays in memory so that it starts no dconf. Its
 # name is awaited with NameHasOwner: calling org.a11y.Bus before the launcher owns it would
 # make the session bus start a second launcher from its service file.
+# shellcheck disable=SC2317 # called by await_start
 a11y_bus_owned() {
     dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true

@@ -35,8 +35,7 @@ fail() {
 click_until() {
     local window=$1 x=$2 y=$3
     shift 3
-    local try
-    for try in 1 2 3 4 5; do
+    for _ in 1 2 3 4 5; do
         xdotool mousemove --window "$window" "$x" "$y" click 1
         wait_until 1 "$@" && return 0
     done
@@ -71,7 +70,9 @@ box_on() { # SCREEN WHAT
     read -r sx sy sw sh < <(geometry_of "$screen")
     dx=$(((bx + bw / 2) - (sx + sw / 2)))
     dy=$(((by + bh / 2) - (sy + sh / 2)))
-    [ "${dx#-}" -le 30 ] && [ "${dy#-}" -le 30 ] || fail "the box for $what is ${dx}, ${dy} px off its screen's centre"
+    if [ "${dx#-}" -gt 30 ] || [ "${dy#-}" -gt 30 ]; then
+        fail "the box for $what is ${dx}, ${dy} px off its screen's centre"
+    fi
     echo "$box"
 }
 
@@ -184,6 +185,7 @@ is_viewable "$halls" || fail "the hall screen went away with the error box"
 # The session ends the program.
 started=$(date +%s%N)
 kill -TERM "$program_pid"
+# shellcheck disable=SC2016 # "$1" is the inner shell's: the program's id
 start_group sh -c 'sleep 3 && kill -KILL "$1" 2>/dev/null' killer "$program_pid" </dev/null
 killer=${groups[-1]}
 status=0

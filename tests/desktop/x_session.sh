@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that run something on an X server of their own (bash, with set -eu):
 # the start of those servers and their window manager, the polling they share, and the teardown
 # that ends everything they started, however the script ends.

@@ -508,7 +508,7 @@ void lazyGolubtsy(QPainter& p, const Canvas& c, Rng& rng) {
             softShadow(p, patty, QPointF(3, 5), 8, QColor(60, 10, 0, 140));
             glossyFill(p, patty, QColor(196, 126, 64), 0.4);
             QImage crust = mottledTexture(QSize(124, 96), QColor(140, 70, 30, 0), QColor(120, 60, 25, 160),
-                                          0.08, 30 + row * 3 + col);
+                                          0.08, static_cast<std::uint32_t>(30 + row * 3 + col));
             texturedFill(p, patty, crust);
             p.save();
             p.setClipPath(patty);
@@ -757,7 +757,7 @@ void beetSalad(QPainter& p, const Canvas& c, Rng& rng) {
         const QPointF at = m + QPointF(rng.range(-80, 80), rng.range(-80, 80));
         QPainterPath nut;
         for (int l = 0; l < 4; ++l)
-            nut = nut.united(blob(at + QPointF((l % 2) * 14 - 7, (l / 2) * 12 - 6), 11, 9, 0.25, rng, 7));
+            nut = nut.united(blob(at + QPoint((l % 2) * 14 - 7, (l / 2) * 12 - 6), 11, 9, 0.25, rng, 7));
         softShadow(p, nut, QPointF(2, 3), 4, QColor(0, 0, 0, 130));
         glossyFill(p, nut, QColor(196, 150, 96), 0.4);
         p.setPen(QPen(QColor(120, 80, 40), 1.4));

@@ -285,7 +285,7 @@ Phrase writeMelody(MelodyWriter& w, const std::vector<const char*>& bars, int be
             double start = pos;
             if (swing > 0 && std::fmod(pos, 1.0) > 0.4)
                 start = std::floor(pos) + swing;
-            ph.notes.push_back({(static_cast<double>(b * beatsPerBar) + start) * beat, len * beat * 0.95, m,
+            ph.notes.push_back({(static_cast<double>(b) * beatsPerBar + start) * beat, len * beat * 0.95, m,
                                 velocity, inst, 0.1});
             pos += len;
         }

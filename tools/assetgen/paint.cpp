@@ -118,16 +118,18 @@ QImage woodTexture(QSize size, QColor light, QColor dark, std::uint32_t seed, do
 
 QImage linenTexture(QSize size, QColor base, std::uint32_t seed, double contrast) {
     QImage img(size, QImage::Format_RGB32);
-    std::vector<double> rows(size.height()), cols(size.width());
+    std::vector<double> rows(static_cast<std::size_t>(size.height())),
+        cols(static_cast<std::size_t>(size.width()));
     for (int y = 0; y < size.height(); ++y)
-        rows[y] = hash2(y, 1, seed) + 0.5 * noise2(y * 0.2, 3, seed);
+        rows[static_cast<std::size_t>(y)] = hash2(y, 1, seed) + 0.5 * noise2(y * 0.2, 3, seed);
     for (int x = 0; x < size.width(); ++x)
-        cols[x] = hash2(x, 2, seed) + 0.5 * noise2(x * 0.2, 5, seed);
+        cols[static_cast<std::size_t>(x)] = hash2(x, 2, seed) + 0.5 * noise2(x * 0.2, 5, seed);
     for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             const bool over = ((x + y) & 1) == 0;
-            const double thread = over ? rows[y] : cols[x];
+            const double thread =
+                over ? rows[static_cast<std::size_t>(y)] : cols[static_cast<std::size_t>(x)];
             const double cloud = fbm(x * 0.01, y * 0.01, seed + 9, 3);
             const double f = 1 + contrast * (thread - 0.75) * 1.6 + 0.08 * (cloud - 0.5);
             line[x] =
@@ -195,7 +197,8 @@ void boxBlur(QImage& img, int radius, int passes) {
         }
         for (int i = 0; i < n; ++i) {
             for (int k = 0; k < 4; ++k)
-                buf[static_cast<std::size_t>(i) * 4 + k] = static_cast<int>(sum[k] / window);
+                buf[static_cast<std::size_t>(i) * 4 + static_cast<std::size_t>(k)] =
+                    static_cast<int>(sum[k] / window);
             const QRgb out = get(std::clamp(i - radius, 0, n - 1));
             const QRgb in = get(std::clamp(i + radius + 1, 0, n - 1));
             sum[0] += qRed(in) - qRed(out), sum[1] += qGreen(in) - qGreen(out);

@@ -485,7 +485,7 @@ void paintHall(QPainter& p, const QRectF& canvas, const HallStyle& s) {
     QList<Spot> spots;
     for (double z : {6.2, 4.6, 3.1})
         for (double x : {-2.6, 0.0, 2.6})
-            spots.append({x + rng.range(-0.2, 0.2) + (z < 4 ? 0.0 : 0.0), z});
+            spots.append({x + rng.range(-0.2, 0.2), z});
     if (s.plants) {
         drawPlant(p, cam.floorPoint(-hw + 0.4, zBack - 0.4), cam.size(1.2, zBack - 0.4), rng);
         drawPlant(p, cam.floorPoint(hw - 0.4, zBack - 0.4), cam.size(1.2, zBack - 0.4), rng);
@@ -573,7 +573,7 @@ QImage facadePicture(QSize size) {
         glow(p, sign.center(), 200, QColor(255, 200, 120, 40));
         // Ground floor: arched windows with a warm interior and a door.
         for (int i = 0; i < 4; ++i) {
-            const double x = 30 + i * (W - 60) / 4 + (i >= 2 ? 40 : 0) - (i < 2 ? 0 : 0);
+            const double x = 30 + i * (W - 60) / 4 + (i >= 2 ? 40 : 0);
             const double w = (W - 60) / 4 - 50;
             if (i >= 2 && x + w > W)
                 continue;
