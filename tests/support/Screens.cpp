@@ -11,7 +11,9 @@
 namespace vk::test {
 
 TForm* screenNumbered(int number) {
-    return number >= 1 && number <= int(ScreenSet.size()) ? ScreenSet[number - 1].screen() : nullptr;
+    return number >= 1 && number <= int(ScreenSet.size())
+               ? ScreenSet[static_cast<std::size_t>(number - 1)].screen()
+               : nullptr;
 }
 
 TForm* screenNamed(const QString& name) {
