@@ -5,6 +5,7 @@
 #include "widgets/Picture.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
@@ -151,8 +152,31 @@ void TMemo::setWordWrap(bool wrap) {
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
+namespace {
+
+// Enter or the keypad's Enter, without Ctrl, Alt or Shift, presses the button once: holding the
+// key down does not press it again, as holding Space does not.
+bool pressedByEnter(QAbstractButton* button, const QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    if (!event->isAutoRepeat())
+        button->click();
+    return true;
+}
+
+} // namespace
+
 TButton::TButton(QWidget* parent) : TControlOf<QPushButton>(parent) {
     connect(this, &QPushButton::clicked, this, [this] { fire(OnClick); });
+}
+
+void TButton::keyPressEvent(QKeyEvent* event) {
+    if (pressedByEnter(this, event))
+        event->accept();
+    else
+        QPushButton::keyPressEvent(event);
 }
 
 TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
@@ -187,6 +211,13 @@ TSpeedButton::TSpeedButton(QWidget* parent) : TControlOf<QToolButton>(parent) {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(this, &QToolButton::clicked, this, [this] { fire(OnClick); });
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    if (pressedByEnter(this, event))
+        event->accept();
+    else
+        QToolButton::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------

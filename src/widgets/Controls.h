@@ -128,10 +128,14 @@ class TMemo : public TControlOf<QPlainTextEdit> {
     std::optional<QString> pendingText_;
 };
 
+// A push button. Enter and the keypad's Enter press the focused button, as Space does.
 class TButton : public TControlOf<QPushButton> {
   public:
     explicit TButton(QWidget* parent);
     QString Caption() const { return text(); }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 enum class TBitBtnKind { Custom, Abort };
@@ -146,12 +150,16 @@ class TBitBtn : public TButton {
     TBitBtnKind kind_ = TBitBtnKind::Custom;
 };
 
-// A flat button that takes no focus, drawn like a graphic control.
+// A flat button that takes no focus, drawn like a graphic control. Given the focus, Enter presses
+// it as it does a push button.
 class TSpeedButton : public TControlOf<QToolButton> {
   public:
     explicit TSpeedButton(QWidget* parent);
     QString Caption() const { return text(); }
     bool isGraphic() const override { return true; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class TPanel : public TControlOf<QFrame> {
