@@ -9,6 +9,8 @@
 #include "core/DecimalSeparator.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <optional>
@@ -35,6 +37,33 @@ QString standing(const TForm* screen, const QString& field) {
 }
 
 enum class Press { Click, Key };
+
+// One notch of the wheel at a point of a screen's scroll area, delivered as the desktop delivers
+// it: to the widget under the point, then, while none takes it, to its parents, up to the window
+// or to a widget that keeps its pointer events to itself. Returns the name of the control under
+// the point, or "the screen" over its bare client area.
+QString turnWheelAt(const TForm* screen, QPoint at, QPoint angle) {
+    QWidget* viewport = screen->scrollArea()->viewport();
+    QWidget* under = viewport->childAt(at);
+    for (QWidget* target = under ? under : viewport; target; target = target->parentWidget()) {
+        QWheelEvent turn(target->mapFrom(screen, viewport->mapTo(screen, QPointF(at))),
+                         viewport->mapToGlobal(QPointF(at)), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &turn);
+        if (turn.isAccepted() || target->isWindow() || target->testAttribute(Qt::WA_NoMousePropagation))
+            break;
+    }
+    QCoreApplication::processEvents();
+    // A memo's text lies on a viewport of its own: the memo is what is under the pointer.
+    for (QWidget* named = under; named && named != screen->client(); named = named->parentWidget())
+        if (!named->objectName().isEmpty() && !named->objectName().startsWith(QLatin1String("qt_")))
+            return named->objectName();
+    return QStringLiteral("the screen");
+}
+
+QScrollBar* barOf(const QAbstractScrollArea* area, QPoint angle) {
+    return angle.x() != 0 ? area->horizontalScrollBar() : area->verticalScrollBar();
+}
 
 } // namespace
 
@@ -150,6 +179,96 @@ class EnterAndWheelTest : public QObject {
         const QString result = pressOn(2, 1, {}, TForm2::Pages[0].page.calculate, Press::Key, Qt::Key_Return,
                                        Qt::KeyboardModifiers(modifiers), field);
         QVERIFY2(result.startsWith(QStringLiteral("nothing")), qPrintable(result));
+    }
+
+    // Turning the wheel with the pointer held still over a label or a picture scrolls the screen
+    // to its end, also where the scroll brings other controls under the pointer.
+    void wheelScrollsTheScreenToItsEnd_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("angle");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<QString>("passing");
+        const QPoint down(0, -120), right(-120, 0);
+        QTest::newRow("author, over the author's name")
+            << 7 << "Label2" << QPoint(160, 18) << down << "Label2"
+            << "";
+        QTest::newRow("author, over the photograph") << 7 << "Image2" << QPoint(130, 130) << down << "Image2"
+                                                     << "";
+        QTest::newRow("author, bare, then a label under the pointer")
+            << 7 << "" << QPoint(560, 150) << down << "the screen"
+            << "Label5";
+        QTest::newRow("main, over the hall picture") << 1 << "Image1" << QPoint(280, 170) << down << "Image1"
+                                                     << "";
+        QTest::newRow("main, sideways over the title")
+            << 1 << "Label5" << QPoint(200, 50) << right << "Label5"
+            << "";
+        QTest::newRow("menu, over the background picture")
+            << 9 << "Image1" << QPoint(500, 300) << down << "Image1"
+            << "";
+        QTest::newRow("first courses 1, sideways over a memo that cannot")
+            << 2 << "Memo2" << QPoint(200, 60) << right << "Memo2"
+            << "";
+    }
+    void wheelScrollsTheScreenToItsEnd() {
+        QFETCH(int, screen);
+        QFETCH(QString, start);
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, angle);
+        QFETCH(QString, under);
+        QFETCH(QString, passing);
+        TForm* form = test::screenNumbered(screen);
+        QVERIFY(test::showAndWait(form));
+        QWidget* viewport = form->scrollArea()->viewport();
+        const QPoint point =
+            start.isEmpty() ? at : form->find(start.toUtf8().constData())->mapTo(viewport, at);
+        const QScrollBar* bar = barOf(form->scrollArea(), angle);
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        QStringList seen;
+        for (int turn = 0; turn < 20 && bar->value() < bar->maximum(); ++turn)
+            seen << turnWheelAt(form, point, angle);
+        QCOMPARE(seen.value(0), under);
+        if (!passing.isEmpty())
+            QVERIFY2(seen.contains(passing), qPrintable(seen.join(QStringLiteral(", "))));
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // Over a memo that can still scroll the way the wheel turns, the memo scrolls and the screen
+    // stays; once the memo is at its end, the screen scrolls.
+    void memoUnderThePointerScrollsFirst_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QPoint>("angle");
+        QTest::newRow("first courses 4, sideways") << 2 << 4 << "Memo4" << QPoint(-120, 0);
+        QTest::newRow("desserts 1, down") << 5 << 1 << "Memo1" << QPoint(0, -120);
+    }
+    void memoUnderThePointerScrollsFirst() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, memo);
+        QFETCH(QPoint, angle);
+        TForm* form = test::screenNumbered(screen);
+        form->ctl<TPageControl>("PageControl1")->setCurrentIndex(page - 1);
+        QVERIFY(test::showAndWait(form));
+        auto* text = form->ctl<TMemo>(memo.toUtf8().constData());
+        QVERIFY(text->isVisible());
+        const QPoint point = text->mapTo(form->scrollArea()->viewport(), QPoint(30, 30));
+        const QScrollBar* memoBar = barOf(text, angle);
+        const QScrollBar* screenBar = barOf(form->scrollArea(), angle);
+        QVERIFY(memoBar->maximum() > 0);
+        for (int turn = 0; turn < 100 && memoBar->value() < memoBar->maximum(); ++turn) {
+            const int before = memoBar->value();
+            QCOMPARE(turnWheelAt(form, point, angle), memo);
+            QVERIFY(memoBar->value() > before);
+            QCOMPARE(screenBar->value(), 0);
+        }
+        QCOMPARE(memoBar->value(), memoBar->maximum());
+        for (int turn = 0; turn < 20 && screenBar->value() < screenBar->maximum(); ++turn)
+            turnWheelAt(form, point, angle);
+        QCOMPARE(screenBar->value(), screenBar->maximum());
     }
 };
 

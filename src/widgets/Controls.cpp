@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
@@ -26,6 +27,22 @@ void TControl::fire(const TNotifyEvent& handler) {
 void TControl::prepare(QWidget* widget) {
     widget->setMouseTracking(true);
     widget->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+// Pointer events stop at the control under the pointer (see prepare), so the screen's scroll area
+// gets the wheel turn from the control itself, at the same place on the screen.
+void TControl::scrollScreen(const QWidget* control, QWheelEvent* event) {
+    QWidget* parent = control->parentWidget();
+    while (parent && !qobject_cast<QScrollArea*>(parent))
+        parent = parent->parentWidget();
+    if (!parent)
+        return;
+    QWidget* viewport = static_cast<QScrollArea*>(parent)->viewport();
+    QWheelEvent passed(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                       event->pixelDelta(), event->angleDelta(), event->buttons(), event->modifiers(),
+                       event->phase(), event->inverted(), event->source(), event->pointingDevice());
+    QCoreApplication::sendEvent(viewport, &passed);
+    event->setAccepted(passed.isAccepted());
 }
 
 namespace {

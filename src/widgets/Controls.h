@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -44,6 +45,9 @@ class TControl {
   protected:
     void fire(const TNotifyEvent& handler);
     static void prepare(QWidget* widget);
+    // A wheel turn the control has no use for scrolls the screen: over a label or a picture, or
+    // over a memo that has come to its end that way.
+    static void scrollScreen(const QWidget* control, QWheelEvent* event);
 };
 
 template <class QtBase> class TControlOf : public QtBase, public TControl {
@@ -69,6 +73,11 @@ template <class QtBase> class TControlOf : public QtBase, public TControl {
         QtBase::mouseMoveEvent(event);
         event->accept();
         fire(OnMouseMove);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        QtBase::wheelEvent(event);
+        if (!event->isAccepted())
+            scrollScreen(this, event);
     }
 
   private:
