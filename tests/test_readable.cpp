@@ -12,6 +12,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -285,6 +287,61 @@ class ReadableTest : public QObject {
         edit ? edit->setText(text) : button->setText(text);
         const double ratio = textContrast(withText, withoutText);
         QVERIFY2(ratio >= 7, qPrintable(QString("contrast %1 : 1").arg(ratio)));
+    }
+
+    // The arrows of a scroll bar stand out from the face of their buttons, whatever the colour of
+    // the text it scrolls: on every memo with white or yellow text and on the scrolling screens.
+    void scrollBarArrowsStandOut_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("memo"); // empty: the screen's own scroll bar
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("first courses 2, white on red") << 2 << 2 << "Memo1" << true;
+        QTest::newRow("first courses 4, white on brown") << 2 << 4 << "Memo4" << true;
+        QTest::newRow("first courses 4, white on brown, sideways") << 2 << 4 << "Memo4" << false;
+        QTest::newRow("second courses 1, white on orange") << 3 << 1 << "Memo1" << true;
+        QTest::newRow("second courses 4, white on brown") << 3 << 4 << "Memo4" << true;
+        QTest::newRow("salads 1, white on olive") << 4 << 1 << "Memo1" << true;
+        QTest::newRow("salads 4, yellow on green") << 4 << 4 << "Memo4" << true;
+        QTest::newRow("desserts 2, white on brown") << 5 << 2 << "Memo2" << true;
+        QTest::newRow("desserts 1, black on yellow") << 5 << 1 << "Memo1" << true;
+        QTest::newRow("first courses, the screen sideways") << 2 << 1 << "" << false;
+        QTest::newRow("author, the screen") << 7 << 0 << "" << true;
+    }
+    void scrollBarArrowsStandOut() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, memo);
+        QFETCH(bool, vertical);
+        TForm* form = openOn(screen, page);
+        QAbstractScrollArea* area = form->scrollArea();
+        bool shownHere = false;
+        if (!memo.isEmpty()) {
+            auto* text = form->ctl<TMemo>(memo.toUtf8().constData());
+            shownHere = text->isHidden();
+            text->show(); // as its page's "Приготовление" shows it
+            area = text;
+        }
+        QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+        QVERIFY(bar->isVisible());
+        const QImage picture = pictureOf(bar);
+        if (shownHere)
+            area->hide();
+        // The arrow buttons are squares at the two ends of the bar, inside a border of their own.
+        const int side = vertical ? picture.width() : picture.height();
+        const QPoint end = vertical ? QPoint(0, picture.height() - side) : QPoint(picture.width() - side, 0);
+        for (const QRect button : {QRect(0, 0, side, side), QRect(end, QSize(side, side))}) {
+            const QRect inside = button.adjusted(3, 3, -3, -3);
+            const QRgb face = picture.pixel(inside.topLeft());
+            int ink = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    ink += contrast(picture.pixel(x, y), face) >= 3 ? 1 : 0;
+            QVERIFY2(ink >= 4, qPrintable(QString("%1 pixels of the arrow at %2, %3 stand out")
+                                              .arg(ink)
+                                              .arg(button.x())
+                                              .arg(button.y())));
+        }
     }
 
   private:

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -91,6 +92,8 @@ TForm::TForm(const WindowLayout& window, std::span<const Ctl> layout)
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->verticalScrollBar()->setPalette(desktopPalette());
+    scrollArea_->horizontalScrollBar()->setPalette(desktopPalette());
     scrollArea_->setWidgetResizable(true);
     client_->setAutoFillBackground(true);
 

@@ -29,6 +29,18 @@ QColor toQColor(TColor colour) {
     }
 }
 
+QPalette desktopPalette() {
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole)
+                palette.setBrush(g, r, palette.brush(g, r));
+        }
+    return palette;
+}
+
 QFont TFont::toQFont() const {
     QFont font(QString::fromUtf8(family));
     font.setPixelSize(pixels);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 #include <cstdint>
 
@@ -49,6 +50,10 @@ inline constexpr TColor clBtnText{0x80000007u};  // the text on a push button's 
 
 // The one colour table: every TColor becomes a QColor here.
 QColor toQColor(TColor colour);
+
+// The desktop's own colours, every one of them set, so that a widget given them keeps them
+// whatever its parent's colours are: scroll bars take them, not the colours of the text they scroll.
+QPalette desktopPalette();
 
 enum TFontStyle : unsigned { fsRegular = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 
