@@ -10,11 +10,15 @@
 
 #include "core/DecimalSeparator.h"
 
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +80,59 @@ QRect insideFrame(const QWidget* field) {
 
 QColor backgroundOf(const TEdit* field) {
     return field->palette().color(QPalette::Base);
+}
+
+// The separate spots of ink in an area: their bounding boxes, left to right as they are found.
+QList<QRect> inkSpots(const QImage& image, const QRect& area, QColor background) {
+    QList<QRect> spots;
+    QList<bool> seen(qsizetype(image.width()) * image.height(), false);
+    const auto inked = [&](QPoint p) {
+        return area.contains(p) && difference(image.pixel(p), background.rgb()) > 96;
+    };
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (seen[qsizetype(y) * image.width() + x] || !inked(QPoint(x, y)))
+                continue;
+            QRect spot;
+            QList<QPoint> open{QPoint(x, y)};
+            seen[qsizetype(y) * image.width() + x] = true;
+            while (!open.isEmpty()) {
+                const QPoint p = open.takeLast();
+                spot |= QRect(p, QSize(1, 1));
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint next = p + step;
+                    if (inked(next) && !seen[qsizetype(next.y()) * image.width() + next.x()]) {
+                        seen[qsizetype(next.y()) * image.width() + next.x()] = true;
+                        open << next;
+                    }
+                }
+            }
+            spots << spot;
+        }
+    return spots;
+}
+
+// A plain edit box of the desktop in the same place, with the same font, colours and text: how
+// the box looks without anything of ours drawn over it.
+QImage plainBoxPicture(const TEdit* field) {
+    QLineEdit plain(field->parentWidget());
+    plain.setGeometry(field->geometry());
+    plain.setFont(field->font());
+    plain.setPalette(field->palette());
+    plain.setAlignment(field->alignment());
+    plain.setText(field->Text());
+    plain.setCursorPosition(0);
+    plain.show();
+    return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The tooltip the box shows when the pointer rests in its middle; empty when it shows none.
+QString toolTipOf(TEdit* field) {
+    QToolTip::hideText();
+    const QPoint middle = field->rect().center();
+    QHelpEvent rest(QEvent::ToolTip, middle, field->mapToGlobal(middle));
+    QApplication::sendEvent(field, &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // Relative luminance and contrast ratio of two colours, as the usual accessibility measure.
@@ -251,6 +308,108 @@ class ReadableTest : public QObject {
         QCOMPARE(edit->Text(), expected);
         QVERIFY(typedEnd != typedStart); // typing follows the cursor to the end
         QCOMPARE(written, typedStart);
+    }
+
+    // A text that fits its box looks as in a plain edit box of the desktop and has no tooltip.
+    void fittingTextAsDrawnByTheDesktop_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bill, first courses") << 6 << 0 << "Edit1"
+                                             << "12,5";
+        QTest::newRow("bill, total, all but full") << 6 << 0 << "Edit5"
+                                                   << "3086419,2";
+        QTest::newRow("first courses 1, budget") << 2 << 1 << "Edit7"
+                                                 << "4,28";
+        QTest::newRow("salads 1, a price") << 4 << 1 << "Edit1"
+                                           << "2,5";
+        QTest::newRow("desserts 4, an empty price") << 5 << 4 << "Edit36"
+                                                    << "";
+    }
+    void fittingTextAsDrawnByTheDesktop() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = openOn(screen, page)->ctl<TEdit>(field.toUtf8().constData());
+        const QString before = edit->Text();
+        edit->setText(text);
+        edit->clearFocus(); // the plain box has none either
+        QCoreApplication::processEvents();
+        const QImage picture = pictureOf(edit);
+        const QImage plain = plainBoxPicture(edit);
+        const QString tip = toolTipOf(edit);
+        edit->setText(before);
+        QVERIFY(QFontMetrics(edit->font()).horizontalAdvance(text) < insideFrame(edit).width());
+        if (picture != plain) {
+            picture.save("/tmp/dw-shots/p1.png");
+            plain.save("/tmp/dw-shots/p2.png");
+        }
+        QCOMPARE(picture, plain);
+        QCOMPARE(tip, QString());
+    }
+
+    // A text wider than its box, as the program writes it, ends in an ellipsis mark at the box's
+    // right edge, three dots after whole characters, and its tooltip gives it whole; the text
+    // itself stays whole for copying and for screen readers.
+    void textGoingOnEndsInAMark_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bill, total") << 6 << 0 << "Edit5"
+                                     << "30864197,25";
+        QTest::newRow("bill, first courses") << 6 << 0 << "Edit1"
+                                             << "165028,409372029";
+        QTest::newRow("salads 1, budget") << 4 << 1 << "Edit7"
+                                          << "209,27684728125";
+        QTest::newRow("desserts 3, budget") << 5 << 3 << "Edit35"
+                                            << "469,66138339";
+    }
+    void textGoingOnEndsInAMark() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = openOn(screen, page)->ctl<TEdit>(field.toUtf8().constData());
+        const QString before = edit->Text();
+        edit->setText(text);
+        edit->clearFocus(); // the plain box has none either
+        QCoreApplication::processEvents();
+        const QImage picture = pictureOf(edit);
+        const QImage plain = plainBoxPicture(edit);
+        const QString tip = toolTipOf(edit);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(edit);
+        const QString read = spoken ? spoken->text(QAccessible::Value) : QString();
+        const QString held = edit->Text();
+        edit->setText(before);
+
+        QCOMPARE(held, text);
+        QCOMPARE(read, text);
+        QCOMPARE(tip, text);
+        // Up to the mark the box is the plain box; from there on, the mark alone.
+        int markLeft = 0;
+        while (markLeft < picture.width() &&
+               picture.copy(markLeft, 0, 1, picture.height()) == plain.copy(markLeft, 0, 1, plain.height()))
+            ++markLeft;
+        const QRect inside = insideFrame(edit);
+        QVERIFY2(markLeft > inside.left() + inside.width() / 2 && markLeft < inside.right(),
+                 qPrintable(QString("the picture differs from column %1 on").arg(markLeft)));
+        const QRect markArea(markLeft, inside.top(), inside.right() + 1 - markLeft, inside.height());
+        const QList<QRect> dots = inkSpots(picture, markArea, backgroundOf(edit));
+        QCOMPARE(dots.size(), 3);
+        for (const QRect& dot : dots) {
+            QVERIFY(dot.width() >= 2 && dot.width() <= dots[0].width() + 1);
+            QVERIFY(std::abs(dot.bottom() - dots[0].bottom()) <= 1);
+            QVERIFY(dot.height() * 3 < inkIn(picture, inside, backgroundOf(edit)).bounds.height());
+        }
+        // The dots sit on the line of the digit that starts the text.
+        const QRect digit = inkSpots(picture, inside, backgroundOf(edit)).value(0);
+        QVERIFY2(std::abs(dots[0].bottom() - digit.bottom()) <= 1,
+                 qPrintable(QString("dots down to %1, the first digit down to %2")
+                                .arg(dots[0].bottom())
+                                .arg(digit.bottom())));
     }
 
     // On the bill after a calculation, the sums, the total and the "Ok" caption stand out clearly

@@ -5,6 +5,7 @@
 #include "widgets/Picture.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
@@ -12,7 +13,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace vk {
 
@@ -119,6 +124,65 @@ TEdit::TEdit(QWidget* parent) : TControlOf<QLineEdit>(parent) {
 void TEdit::setText(const QString& value) {
     QLineEdit::setText(value);
     setCursorPosition(0);
+}
+
+// The part of the box the text is drawn in, and clipped to.
+QRect TEdit::textArea() const {
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+}
+
+// Where the character at `position` starts, in the box's coordinates (the text's length: where it
+// ends), measured from the cursor, which the box keeps in view as it scrolls its text.
+qreal TEdit::characterLeft(qsizetype position) const {
+    const QFontMetricsF metrics(font());
+    const QString shown = displayText();
+    const qreal cursor = inputMethodQuery(Qt::ImCursorRectangle).toRectF().center().x();
+    return cursor + metrics.horizontalAdvance(shown.left(position)) -
+           metrics.horizontalAdvance(shown.left(cursorPosition()));
+}
+
+bool TEdit::showsWholeText() const {
+    const QRect area = textArea();
+    return characterLeft(0) >= area.left() && characterLeft(displayText().size()) <= area.right() + 1;
+}
+
+bool TEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (showsWholeText())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return TControlOf<QLineEdit>::event(event);
+}
+
+// Over the end of the text that goes on past the right edge: the box's background from the last
+// character that leaves room for the mark, then the mark in the text's colour.
+void TEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    const QString shown = displayText();
+    const QRect area = textArea();
+    if (hasFocus() || characterLeft(shown.size()) <= area.right() + 1)
+        return;
+    const QFontMetricsF metrics(font());
+    const QString mark(QChar(0x2026));
+    const qreal room = area.right() + 1 - metrics.horizontalAdvance(mark);
+    qsizetype kept = shown.size();
+    while (kept > 0 &&
+           (characterLeft(kept) > room || (kept < shown.size() && shown.at(kept).isLowSurrogate())))
+        --kept;
+    const qreal markLeft = std::max(characterLeft(kept), qreal(area.left()));
+    const QRectF line = inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    QPainter painter(this);
+    painter.setClipRect(area);
+    painter.fillRect(QRectF(markLeft, area.top(), area.right() + 1 - markLeft, area.height()),
+                     palette().brush(QPalette::Base));
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QPointF(markLeft, line.top() + metrics.ascent()), mark);
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {

@@ -114,7 +114,17 @@ class TEdit : public TControlOf<QLineEdit> {
     void setText(const QString& value);
 
   protected:
+    // A box that does not show its whole text gives it whole in its tooltip, and where the text
+    // goes on past the right edge it ends there in an ellipsis mark while the box is not being
+    // edited. The mark is drawn only: the text, as copied or read out, stays whole.
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool showsWholeText() const;
+    QRect textArea() const;
+    qreal characterLeft(qsizetype position) const;
 };
 
 enum class TScrollStyle { None, Vertical, Horizontal, Both };
