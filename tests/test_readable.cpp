@@ -112,16 +112,16 @@ QList<QRect> inkSpots(const QImage& image, const QRect& area, QColor background)
     return spots;
 }
 
-// A plain edit box of the desktop in the same place, with the same font, colours and text: how
-// the box looks without anything of ours drawn over it.
-QImage plainBoxPicture(const TEdit* field) {
+// A plain edit box of the desktop in the same place, with the same font, colours and text, and the
+// cursor at `cursor`: how the box looks without anything of ours drawn over it.
+QImage plainBoxPicture(const TEdit* field, qsizetype cursor = 0) {
     QLineEdit plain(field->parentWidget());
     plain.setGeometry(field->geometry());
     plain.setFont(field->font());
     plain.setPalette(field->palette());
     plain.setAlignment(field->alignment());
     plain.setText(field->Text());
-    plain.setCursorPosition(0);
+    plain.setCursorPosition(int(cursor));
     plain.show();
     return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -350,35 +350,46 @@ class ReadableTest : public QObject {
         QCOMPARE(tip, QString());
     }
 
-    // A text wider than its box, as the program writes it, ends in an ellipsis mark at the box's
-    // right edge, three dots after whole characters, and its tooltip gives it whole; the text
-    // itself stays whole for copying and for screen readers.
+    // A text wider than its box ends in an ellipsis mark at the edge it goes on past, three dots
+    // beside whole characters: at the right edge as the program writes it, at the left edge as
+    // the user leaves it after typing. Its tooltip gives it whole; the text itself stays whole for
+    // copying and for screen readers.
     void textGoingOnEndsInAMark_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typed");
         QTest::newRow("bill, total") << 6 << 0 << "Edit5"
-                                     << "30864197,25";
+                                     << "30864197,25" << false;
         QTest::newRow("bill, first courses") << 6 << 0 << "Edit1"
-                                             << "165028,409372029";
+                                             << "165028,409372029" << false;
         QTest::newRow("salads 1, budget") << 4 << 1 << "Edit7"
-                                          << "209,27684728125";
+                                          << "209,27684728125" << false;
         QTest::newRow("desserts 3, budget") << 5 << 3 << "Edit35"
-                                            << "469,66138339";
+                                            << "469,66138339" << false;
+        QTest::newRow("bill, first courses, typed") << 6 << 0 << "Edit1"
+                                                    << "30864197,25" << true;
+        QTest::newRow("first courses 1, a price, typed") << 2 << 1 << "Edit1"
+                                                         << "1234567,891011" << true;
     }
     void textGoingOnEndsInAMark() {
         QFETCH(int, screen);
         QFETCH(int, page);
         QFETCH(QString, field);
         QFETCH(QString, text);
+        QFETCH(bool, typed);
         auto* edit = openOn(screen, page)->ctl<TEdit>(field.toUtf8().constData());
         const QString before = edit->Text();
-        edit->setText(text);
-        edit->clearFocus(); // the plain box has none either
-        QCoreApplication::processEvents();
+        if (typed) {
+            typeInto(edit, text);
+        } else {
+            edit->setText(text);
+            edit->clearFocus(); // the plain box has none either
+            QCoreApplication::processEvents();
+        }
         const QImage picture = pictureOf(edit);
-        const QImage plain = plainBoxPicture(edit);
+        const QImage plain = plainBoxPicture(edit, typed ? text.size() : 0);
         const QString tip = toolTipOf(edit);
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(edit);
         const QString read = spoken ? spoken->text(QAccessible::Value) : QString();
@@ -388,28 +399,39 @@ class ReadableTest : public QObject {
         QCOMPARE(held, text);
         QCOMPARE(read, text);
         QCOMPARE(tip, text);
-        // Up to the mark the box is the plain box; from there on, the mark alone.
-        int markLeft = 0;
-        while (markLeft < picture.width() &&
-               picture.copy(markLeft, 0, 1, picture.height()) == plain.copy(markLeft, 0, 1, plain.height()))
-            ++markLeft;
+        // Beside the mark the box is the plain box; between the mark and the edge, the mark alone.
+        const auto column = [](const QImage& image, int x) { return image.copy(x, 0, 1, image.height()); };
         const QRect inside = insideFrame(edit);
-        QVERIFY2(markLeft > inside.left() + inside.width() / 2 && markLeft < inside.right(),
-                 qPrintable(QString("the picture differs from column %1 on").arg(markLeft)));
-        const QRect markArea(markLeft, inside.top(), inside.right() + 1 - markLeft, inside.height());
+        QRect markArea = inside;
+        if (typed) {
+            int markRight = picture.width() - 1;
+            while (markRight >= 0 && column(picture, markRight) == column(plain, markRight))
+                --markRight;
+            QVERIFY2(markRight > inside.left() && markRight < inside.left() + inside.width() / 2,
+                     qPrintable(QString("the picture differs up to column %1").arg(markRight)));
+            markArea.setRight(markRight);
+        } else {
+            int markLeft = 0;
+            while (markLeft < picture.width() && column(picture, markLeft) == column(plain, markLeft))
+                ++markLeft;
+            QVERIFY2(markLeft > inside.left() + inside.width() / 2 && markLeft < inside.right(),
+                     qPrintable(QString("the picture differs from column %1 on").arg(markLeft)));
+            markArea.setLeft(markLeft);
+        }
         const QList<QRect> dots = inkSpots(picture, markArea, backgroundOf(edit));
         QCOMPARE(dots.size(), 3);
+        const QList<QRect> spots = inkSpots(picture, inside, backgroundOf(edit));
         for (const QRect& dot : dots) {
             QVERIFY(dot.width() >= 2 && dot.width() <= dots[0].width() + 1);
             QVERIFY(std::abs(dot.bottom() - dots[0].bottom()) <= 1);
             QVERIFY(dot.height() * 3 < inkIn(picture, inside, backgroundOf(edit)).bounds.height());
         }
-        // The dots sit on the line of the digit that starts the text.
-        const QRect digit = inkSpots(picture, inside, backgroundOf(edit)).value(0);
-        QVERIFY2(std::abs(dots[0].bottom() - digit.bottom()) <= 1,
-                 qPrintable(QString("dots down to %1, the first digit down to %2")
-                                .arg(dots[0].bottom())
-                                .arg(digit.bottom())));
+        // The dots sit on the line of the digit at the other end of the box.
+        const QRect digit = typed ? spots.value(spots.size() - 1) : spots.value(0);
+        QVERIFY2(
+            std::abs(dots[0].bottom() - digit.bottom()) <= 1,
+            qPrintable(
+                QString("dots down to %1, the digit down to %2").arg(dots[0].bottom()).arg(digit.bottom())));
     }
 
     // On the bill after a calculation, the sums, the total and the "Ok" caption stand out clearly

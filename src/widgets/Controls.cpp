@@ -159,30 +159,50 @@ bool TEdit::event(QEvent* event) {
     return TControlOf<QLineEdit>::event(event);
 }
 
-// Over the end of the text that goes on past the right edge: the box's background from the last
-// character that leaves room for the mark, then the mark in the text's colour.
+// Where the text goes on past an edge of the box, it ends there in the mark: after the last whole
+// characters that leave room for it at the right edge, before the first ones at the left edge.
+// The box's background covers what lies between the mark and the edge.
 void TEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
+    if (hasFocus())
+        return;
     const QString shown = displayText();
     const QRect area = textArea();
-    if (hasFocus() || characterLeft(shown.size()) <= area.right() + 1)
+    const qreal left = area.left();
+    const qreal right = area.right() + 1;
+    const bool goesOnRight = characterLeft(shown.size()) > right;
+    const bool goesOnLeft = characterLeft(0) < left;
+    if (!goesOnRight && !goesOnLeft)
         return;
+    const auto between = [&shown](qsizetype position) {
+        return position == 0 || position == shown.size() || !shown.at(position).isLowSurrogate();
+    };
     const QFontMetricsF metrics(font());
     const QString mark(QChar(0x2026));
-    const qreal room = area.right() + 1 - metrics.horizontalAdvance(mark);
-    qsizetype kept = shown.size();
-    while (kept > 0 &&
-           (characterLeft(kept) > room || (kept < shown.size() && shown.at(kept).isLowSurrogate())))
-        --kept;
-    const qreal markLeft = std::max(characterLeft(kept), qreal(area.left()));
-    const QRectF line = inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const qreal markWidth = metrics.horizontalAdvance(mark);
+    const qreal baseline = inputMethodQuery(Qt::ImCursorRectangle).toRectF().top() + metrics.ascent();
     QPainter painter(this);
     painter.setClipRect(area);
-    painter.fillRect(QRectF(markLeft, area.top(), area.right() + 1 - markLeft, area.height()),
-                     palette().brush(QPalette::Base));
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(QPointF(markLeft, line.top() + metrics.ascent()), mark);
+    const auto cover = [&](qreal from, qreal to, qreal markAt) {
+        painter.fillRect(QRectF(from, area.top(), to - from, area.height()), palette().brush(QPalette::Base));
+        painter.drawText(QPointF(markAt, baseline), mark);
+    };
+    if (goesOnRight) {
+        qsizetype kept = shown.size();
+        while (kept > 0 && (characterLeft(kept) > right - markWidth || !between(kept)))
+            --kept;
+        const qreal from = std::max(characterLeft(kept), left);
+        cover(from, right, from);
+    }
+    if (goesOnLeft) {
+        qsizetype first = 0;
+        while (first < shown.size() && (characterLeft(first) < left + markWidth || !between(first)))
+            ++first;
+        const qreal to = std::min(characterLeft(first), right);
+        cover(left, to, to - markWidth);
+    }
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {

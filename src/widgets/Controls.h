@@ -114,9 +114,10 @@ class TEdit : public TControlOf<QLineEdit> {
     void setText(const QString& value);
 
   protected:
-    // A box that does not show its whole text gives it whole in its tooltip, and where the text
-    // goes on past the right edge it ends there in an ellipsis mark while the box is not being
-    // edited. The mark is drawn only: the text, as copied or read out, stays whole.
+    // A box that does not show its whole text gives it whole in its tooltip, and while the box is
+    // not being edited, the text ends in an ellipsis mark at each edge it goes on past (the right
+    // one for a text the program writes). The mark is drawn only: the text, as copied or read
+    // out, stays whole.
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
