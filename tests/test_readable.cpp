@@ -11,6 +11,8 @@
 #include "core/DecimalSeparator.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLineEdit>
@@ -394,9 +396,13 @@ class ReadableTest : public QObject {
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(edit);
         const QString read = spoken ? spoken->text(QAccessible::Value) : QString();
         const QString held = edit->Text();
+        edit->selectAll();
+        edit->copy();
+        const QString copied = QGuiApplication::clipboard()->text();
         edit->setText(before);
 
         QCOMPARE(held, text);
+        QCOMPARE(copied, text);
         QCOMPARE(read, text);
         QCOMPARE(tip, text);
         // Beside the mark the box is the plain box; between the mark and the edge, the mark alone.
