@@ -1,8 +1,9 @@
 #include "media/MediaPlayer.h"
 
+#include "core/FileRead.h"
 #include "media/AudioLibrary.h"
-#include "widgets/FileRead.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <string>
@@ -32,9 +33,9 @@ std::string quoted(const QString& path) {
 // The whole file, read here so that a missing or unreadable file fails with the system's reason.
 QByteArray readMediaFile(const QString& path) {
     try {
-        return vk::readWholeFile(path);
+        return readWholeFile<QByteArray>(QFile::encodeName(path).toStdString());
     } catch (const FileReadError& error) {
-        fail(path, error.reason().toStdString());
+        fail(path, QString::fromLocal8Bit(error.what()).toStdString());
     }
 }
 

@@ -1,6 +1,6 @@
 #include "widgets/Picture.h"
 
-#include "widgets/FileRead.h"
+#include "core/FileRead.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -182,14 +182,14 @@ std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawn
 
 std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize) {
     try {
-        ReadableFile file(absolutePath);
+        ReadableFile file(QFile::encodeName(absolutePath).toStdString());
         if (const DecodedFile* decoded = findDecoded(absolutePath, file.size(), file.modified(), drawnSize)) {
             auto picture = std::make_unique<Picture>();
             picture->still = decoded->image;
             picture->size = decoded->pictureSize;
             return picture;
         }
-        std::unique_ptr<Picture> picture = decodePicture(file.readAll(), drawnSize);
+        std::unique_ptr<Picture> picture = decodePicture(file.readAll<QByteArray>(), drawnSize);
         if (!picture)
             throw PictureError(QStringLiteral("Cannot load picture file \"%1\". It is not a valid picture")
                                    .arg(QDir::toNativeSeparators(absolutePath))
@@ -199,7 +199,7 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
                 {absolutePath, file.size(), file.modified(), drawnSize, picture->still, picture->size});
         return picture;
     } catch (const FileReadError& error) {
-        cannotOpen(absolutePath, error.reason());
+        cannotOpen(absolutePath, QString::fromLocal8Bit(error.what()));
     }
 }
 
