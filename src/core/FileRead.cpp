@@ -1,6 +1,7 @@
 #include "core/FileRead.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -31,6 +32,44 @@ std::string notAFile(mode_t mode) {
 
 } // namespace
 
+std::string sizeText(std::int64_t bytes) {
+    constexpr const char* units[] = {"KiB", "MiB", "GiB", "TiB"};
+    if (bytes < 1024)
+        return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    double value = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    while (value >= 1024 && unit + 1 < std::size(units)) {
+        value /= 1024;
+        ++unit;
+    }
+    // One decimal, dropped when it is zero: "4 MiB", "4.5 MiB".
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    std::string number = text;
+    if (number.ends_with(".0"))
+        number.resize(number.size() - 2);
+    return number + " " + units[unit];
+}
+
+namespace {
+
+// The message of a file over its bound. When the sizes read the same once rounded, both are
+// given in bytes, so that the message never says a file is larger than what it is as large as.
+std::string tooLargeText(std::int64_t size, std::int64_t bound) {
+    std::string sizeShown = sizeText(size);
+    std::string boundShown = sizeText(bound);
+    if (sizeShown == boundShown) {
+        sizeShown = std::to_string(size) + " bytes";
+        boundShown += " (" + std::to_string(bound) + " bytes)";
+    }
+    return "File too large: " + sizeShown + ", more than the " + boundShown + " allowed";
+}
+
+} // namespace
+
+FileTooLarge::FileTooLarge(std::int64_t size, std::int64_t bound)
+    : FileReadError(tooLargeText(size, bound)) {}
+
 ReadableFile::ReadableFile(const std::string& path) {
     // A device is refused before it is opened: opening one can have effects of its own.
     struct stat info {};
@@ -47,12 +86,28 @@ ReadableFile::ReadableFile(const std::string& path) {
         ::close(descriptor_);
         throw FileReadError(reason);
     }
-    size_ = info.st_size;
-    modified_ = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity_ = {.device = static_cast<std::uint64_t>(info.st_dev),
+                 .inode = static_cast<std::uint64_t>(info.st_ino),
+                 .size = static_cast<std::int64_t>(info.st_size),
+                 .modified =
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
 ReadableFile::~ReadableFile() {
     ::close(descriptor_);
+}
+
+std::string ReadableFile::head(std::size_t count) {
+    std::string bytes(count, '\0');
+    for (;;) {
+        const ssize_t got = ::pread(descriptor_, bytes.data(), count, 0);
+        if (got >= 0) {
+            bytes.resize(static_cast<std::size_t>(got));
+            return bytes;
+        }
+        if (errno != EINTR)
+            throw FileReadError(reasonOf(errno));
+    }
 }
 
 std::size_t ReadableFile::readSome(char* into, std::size_t room) {
@@ -63,6 +118,16 @@ std::size_t ReadableFile::readSome(char* into, std::size_t room) {
         if (errno != EINTR)
             throw FileReadError(reasonOf(errno));
     }
+}
+
+FileTooLarge ReadableFile::grownPast(std::int64_t bound) const {
+    struct stat info {};
+    const std::int64_t now = ::fstat(descriptor_, &info) == 0 ? info.st_size : bound + 1;
+    return {std::max(now, bound + 1), bound};
+}
+
+FileReadError ReadableFile::outOfMemory() const {
+    return FileReadError("Not enough memory to read its " + sizeText(size()));
 }
 
 } // namespace vk

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -12,6 +14,34 @@ namespace vk {
 class FileReadError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// A file that is larger than the most the program reads of its kind; what() names both sizes.
+class FileTooLarge : public FileReadError {
+  public:
+    FileTooLarge(std::int64_t size, std::int64_t bound);
+};
+
+// The most the program reads of each kind of file: far above every file it ships (pictures of
+// under 100 KiB, animations of under 400 KiB, tracks of about 1 MiB), far below what would hold up
+// the screen or the memory while it is read.
+namespace FileBound {
+inline constexpr std::int64_t Picture = std::int64_t{4} << 20;
+inline constexpr std::int64_t Animation = std::int64_t{8} << 20;
+inline constexpr std::int64_t Music = std::int64_t{16} << 20;
+} // namespace FileBound
+
+// A size as a user reads it: "512 bytes", "60 KiB", "4.5 MiB", "1 GiB".
+std::string sizeText(std::int64_t bytes);
+
+// What tells one version of a file from another: a file replaced, grown or written since has
+// another identity.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds since the epoch
+    bool operator==(const FileIdentity&) const = default;
 };
 
 // A file opened for reading. Only regular files are read: a pipe, a device or a folder is refused
@@ -25,24 +55,36 @@ class ReadableFile {
     ReadableFile(const ReadableFile&) = delete;
     ReadableFile& operator=(const ReadableFile&) = delete;
 
-    std::int64_t size() const { return size_; }
-    // Nanoseconds since the epoch.
-    std::int64_t modified() const { return modified_; }
+    std::int64_t size() const { return identity_.size; }
+    const FileIdentity& identity() const { return identity_; }
+    // The first bytes of the file, at most `count`, without moving the place readAll starts at.
+    std::string head(std::size_t count);
     // The whole contents, in any container of bytes with resize() and data() (std::string,
-    // QByteArray), so that it is read once into the memory its user keeps; throws FileReadError
-    // when reading fails.
-    template <class Bytes> Bytes readAll() {
+    // QByteArray), so that it is read once into the memory its user keeps. A file larger than
+    // `bound` is refused before anything is read, and one that grows past it while it is read is
+    // refused there (FileTooLarge); memory that cannot be had and a failing read throw
+    // FileReadError.
+    template <class Bytes> Bytes readAll(std::int64_t bound) {
+        if (size() > bound)
+            throw FileTooLarge(size(), bound);
         Bytes data;
-        const auto resize = [&data](std::size_t size) {
-            data.resize(static_cast<decltype(data.size())>(size));
+        const auto resize = [&data, this](std::size_t size) {
+            try {
+                data.resize(static_cast<decltype(data.size())>(size));
+            } catch (const std::bad_alloc&) {
+                throw outOfMemory();
+            }
         };
         // One byte more than the file has, to see its end in the first pass.
-        std::size_t capacity = static_cast<std::size_t>(size_) + 1;
+        const auto most = static_cast<std::size_t>(bound) + 1;
+        std::size_t capacity = static_cast<std::size_t>(size()) + 1;
         std::size_t filled = 0;
         resize(capacity);
         for (;;) {
             if (filled == capacity) {
-                capacity = filled + filled / 2 + 65536;
+                if (capacity == most)
+                    throw grownPast(bound);
+                capacity = std::min(most, filled + filled / 2 + 65536);
                 resize(capacity);
             }
             const std::size_t got = readSome(data.data() + filled, capacity - filled);
@@ -57,16 +99,18 @@ class ReadableFile {
   private:
     // Up to `room` bytes at the current position; 0 at the end of the file.
     std::size_t readSome(char* into, std::size_t room);
+    // The file has grown past the bound since it was opened: refused with the size it has now.
+    FileTooLarge grownPast(std::int64_t bound) const;
+    FileReadError outOfMemory() const;
 
     int descriptor_ = -1;
-    std::int64_t size_ = 0;
-    std::int64_t modified_ = 0;
+    FileIdentity identity_;
 };
 
-// The whole contents of a file; throws FileReadError with the system's reason.
-template <class Bytes> Bytes readWholeFile(const std::string& path) {
+// The whole contents of a file of at most `bound` bytes; throws FileReadError with the reason.
+template <class Bytes> Bytes readWholeFile(const std::string& path, std::int64_t bound) {
     ReadableFile file(path);
-    return file.readAll<Bytes>();
+    return file.readAll<Bytes>(bound);
 }
 
 } // namespace vk

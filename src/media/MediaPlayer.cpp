@@ -30,10 +30,11 @@ std::string quoted(const QString& path) {
     throw MediaError("Cannot open media file " + quoted(path) + ". " + reason);
 }
 
-// The whole file, read here so that a missing or unreadable file fails with the system's reason.
+// The whole file, read here so that a missing or unreadable file fails with the system's reason,
+// and one larger than any track is refused before it is read.
 QByteArray readMediaFile(const QString& path) {
     try {
-        return readWholeFile<QByteArray>(QFile::encodeName(path).toStdString());
+        return readWholeFile<QByteArray>(QFile::encodeName(path).toStdString(), FileBound::Music);
     } catch (const FileReadError& error) {
         fail(path, QString::fromLocal8Bit(error.what()).toStdString());
     }
@@ -92,6 +93,14 @@ void TMediaPlayer::openAudio(const QString& path) {
 void TMediaPlayer::Open() {
     Close();
     const QString path = QFileInfo(FileName).absoluteFilePath();
+    try {
+        openDevice(path);
+    } catch (const std::bad_alloc&) {
+        fail(path, "There is not enough memory to open it");
+    }
+}
+
+void TMediaPlayer::openDevice(const QString& path) {
     auto device = std::make_unique<Device>();
     device->path = path;
     device->bytes = readMediaFile(path);

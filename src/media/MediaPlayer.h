@@ -48,6 +48,7 @@ class TMediaPlayer {
   private:
     struct Device;
     void openAudio(const QString& path);
+    void openDevice(const QString& path);
 
     std::unique_ptr<Device> device_;
     bool audioOpen_ = false; // this player opened the audio output

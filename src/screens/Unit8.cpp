@@ -75,7 +75,7 @@ void TForm8::previewHall(const TImage* thumbnail) {
     const QString path = hallPath(thumbnail);
     try {
         Image2->loadFromFile(path);
-    } catch (const PictureError& error) {
+    } catch (const std::exception& error) {
         const QString failure = QString::fromUtf8(error.what());
         if (reportedFailures_.value(path) == failure)
             return;

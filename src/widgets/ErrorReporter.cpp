@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
+#include <new>
 #include <stdexcept>
 
 namespace vk {
@@ -47,7 +48,10 @@ void showBox(ErrorReporter::Kind kind, const QString& text) {
 } // namespace
 
 QString ErrorReporter::errorText(const std::exception& error) {
-    QString text = QString::fromUtf8(error.what());
+    // The library's own name for it ("std::bad_alloc") tells a user nothing.
+    QString text = dynamic_cast<const std::bad_alloc*>(&error)
+                       ? QStringLiteral("There is not enough memory to finish this action")
+                       : QString::fromUtf8(error.what());
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     return text;

@@ -9,6 +9,8 @@
 #include <QMovie>
 
 #include <deque>
+#include <optional>
+#include <string>
 
 namespace vk {
 
@@ -17,20 +19,19 @@ Picture::~Picture() = default;
 
 namespace {
 
-[[noreturn]] void cannotOpen(const QString& absolutePath, const QString& reason) {
-    throw PictureError(QStringLiteral("Cannot open file \"%1\". %2")
-                           .arg(QDir::toNativeSeparators(absolutePath), reason)
-                           .toStdString());
+std::string cannotOpen(const QString& absolutePath, const QString& reason) {
+    return QStringLiteral("Cannot open file \"%1\". %2")
+        .arg(QDir::toNativeSeparators(absolutePath), reason)
+        .toStdString();
 }
 
-// Still pictures decoded from files, by path, size, modification time and the size they are drawn
-// at: a file that is shown again (a hall under the pointer) is opened every time but decoded once.
+// Still pictures decoded from files, by path, the file's identity and the size they are drawn at:
+// a file that is shown again (a hall under the pointer) is opened every time but decoded once.
 // Only the last two are kept, at their drawn size; the one on screen shares its pixels with the
 // picture box.
 struct DecodedFile {
     QString path;
-    qint64 size;
-    qint64 modified;
+    FileIdentity identity;
     QSize drawnSize;
     QImage image;
     QSize pictureSize;
@@ -43,10 +44,9 @@ std::deque<DecodedFile>& decodedFiles() {
 
 constexpr std::size_t DecodedFilesKept = 2;
 
-const DecodedFile* findDecoded(const QString& path, qint64 size, qint64 modified, QSize drawnSize) {
+const DecodedFile* findDecoded(const QString& path, const FileIdentity& identity, QSize drawnSize) {
     for (const DecodedFile& entry : decodedFiles())
-        if (entry.path == path && entry.size == size && entry.modified == modified &&
-            entry.drawnSize == drawnSize)
+        if (entry.path == path && entry.identity == identity && entry.drawnSize == drawnSize)
             return &entry;
     return nullptr;
 }
@@ -59,6 +59,61 @@ void keepDecoded(const DecodedFile& decoded) {
     files.push_front(decoded);
     if (files.size() > DecodedFilesKept)
         files.pop_back();
+}
+
+// Files that failed after they were opened (too large, unreadable, not a picture), by path and
+// identity, with the message they failed with: as long as a file stays as it was, it fails the
+// same way without being read again. Any change to it (replaced, written, grown) reads it anew.
+struct FailedFile {
+    QString path;
+    FileIdentity identity;
+    std::string message;
+};
+
+std::deque<FailedFile>& failedFiles() {
+    static std::deque<FailedFile> files;
+    return files;
+}
+
+constexpr std::size_t FailedFilesKept = 16;
+
+const FailedFile* findFailed(const QString& path, const FileIdentity& identity) {
+    for (const FailedFile& entry : failedFiles())
+        if (entry.path == path && entry.identity == identity)
+            return &entry;
+    return nullptr;
+}
+
+void forgetFailure(const QString& path) {
+    std::erase_if(failedFiles(), [&](const FailedFile& entry) { return entry.path == path; });
+}
+
+void keepFailure(const QString& path, const FileIdentity& identity, const std::string& message) {
+    forgetFailure(path);
+    failedFiles().push_front({path, identity, message});
+    if (failedFiles().size() > FailedFilesKept)
+        failedFiles().pop_back();
+}
+
+// The most pixels a picture may have, side by side: far more than any picture box shows (the
+// largest is 785 x 473), and few enough that decoding one takes about as long as a normal photo.
+constexpr int LargestStillSide = 4096;
+constexpr int LargestAnimationSide = 2048;
+
+// A picture that declares more pixels than the program decodes.
+class TooManyPixels : public std::runtime_error {
+  public:
+    TooManyPixels(QSize size, int largest)
+        : std::runtime_error(QStringLiteral("It is %1 x %2 pixels, more than the %3 x %3 allowed")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(largest)
+                                 .toStdString()) {}
+};
+
+// Whether the file's first bytes are those of a GIF, which is read to the bound of animations.
+bool startsAsGif(const std::string& head) {
+    return head.starts_with("GIF87a") || head.starts_with("GIF89a");
 }
 
 // Walks a GIF's blocks: a whole file reaches its trailer before its data runs out.
@@ -146,7 +201,11 @@ std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize) {
     const QByteArray format = reader.format();
     if (format.isEmpty() || !isComplete(format, data))
         return nullptr;
-    if (format == "gif" && reader.supportsAnimation() && reader.imageCount() != 1) {
+    const bool animated = format == "gif" && reader.supportsAnimation() && reader.imageCount() != 1;
+    const int largest = animated ? LargestAnimationSide : LargestStillSide;
+    if (const QSize declared = reader.size(); declared.width() > largest || declared.height() > largest)
+        throw TooManyPixels(declared, largest);
+    if (animated) {
         picture->size = reader.size();
         picture->data = std::move(data);
         picture->buffer = std::make_unique<QBuffer>(&picture->data);
@@ -177,30 +236,55 @@ std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawn
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
-    return decodePicture(file.readAll(), drawnSize);
+    try {
+        return decodePicture(file.readAll(), drawnSize);
+    } catch (const TooManyPixels&) {
+        return nullptr;
+    }
 }
 
 std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize) {
+    const QString shownPath = QDir::toNativeSeparators(absolutePath);
+    const auto cannotLoad = [&](const QString& reason) {
+        return QStringLiteral("Cannot load picture file \"%1\". %2").arg(shownPath, reason).toStdString();
+    };
+    std::optional<ReadableFile> file;
     try {
-        ReadableFile file(QFile::encodeName(absolutePath).toStdString());
-        if (const DecodedFile* decoded = findDecoded(absolutePath, file.size(), file.modified(), drawnSize)) {
-            auto picture = std::make_unique<Picture>();
-            picture->still = decoded->image;
-            picture->size = decoded->pictureSize;
+        file.emplace(QFile::encodeName(absolutePath).toStdString());
+    } catch (const FileReadError& error) {
+        throw PictureError(cannotOpen(absolutePath, QString::fromLocal8Bit(error.what())));
+    }
+    const FileIdentity identity = file->identity();
+    if (const FailedFile* failed = findFailed(absolutePath, identity))
+        throw PictureError(failed->message);
+    if (const DecodedFile* decoded = findDecoded(absolutePath, identity, drawnSize)) {
+        auto picture = std::make_unique<Picture>();
+        picture->still = decoded->image;
+        picture->size = decoded->pictureSize;
+        return picture;
+    }
+    // Whatever goes wrong from here is told in words of the file, kept with its identity, and
+    // the memory it took is given back before the message is shown.
+    std::string failure;
+    try {
+        const std::int64_t bound = startsAsGif(file->head(6)) ? FileBound::Animation : FileBound::Picture;
+        std::unique_ptr<Picture> picture = decodePicture(file->readAll<QByteArray>(bound), drawnSize);
+        if (picture) {
+            if (!picture->movie)
+                keepDecoded({absolutePath, identity, drawnSize, picture->still, picture->size});
+            forgetFailure(absolutePath);
             return picture;
         }
-        std::unique_ptr<Picture> picture = decodePicture(file.readAll<QByteArray>(), drawnSize);
-        if (!picture)
-            throw PictureError(QStringLiteral("Cannot load picture file \"%1\". It is not a valid picture")
-                                   .arg(QDir::toNativeSeparators(absolutePath))
-                                   .toStdString());
-        if (!picture->movie)
-            keepDecoded(
-                {absolutePath, file.size(), file.modified(), drawnSize, picture->still, picture->size});
-        return picture;
+        failure = cannotLoad(QStringLiteral("It is not a valid picture"));
     } catch (const FileReadError& error) {
-        cannotOpen(absolutePath, QString::fromLocal8Bit(error.what()));
+        failure = cannotOpen(absolutePath, QString::fromLocal8Bit(error.what()));
+    } catch (const TooManyPixels& error) {
+        failure = cannotLoad(QString::fromStdString(error.what()));
+    } catch (const std::bad_alloc&) {
+        failure = cannotLoad(QStringLiteral("There is not enough memory to decode it"));
     }
+    keepFailure(absolutePath, identity, failure);
+    throw PictureError(failure);
 }
 
 } // namespace vk
