@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <new>
+
 #include <stdexcept>
 
 using namespace vk;
@@ -219,6 +221,13 @@ class ControlsTest : public QObject {
         test::Recorder recorder;
         guarded([&] { throw std::runtime_error(what.toStdString()); });
         QCOMPARE(recorder.errors(), QStringList{shown});
+    }
+
+    // Memory running out anywhere is told in words, never by the library's name for it.
+    void reporterNamesNoLibraryException() {
+        test::Recorder recorder;
+        guarded([] { throw std::bad_alloc(); });
+        QCOMPARE(recorder.errors(), QStringList{"There is not enough memory to finish this action."});
     }
 
     void failedLoadKeepsThePicture() {

@@ -127,7 +127,26 @@ FileTooLarge ReadableFile::grownPast(std::int64_t bound) const {
 }
 
 FileReadError ReadableFile::outOfMemory() const {
-    return FileReadError("Not enough memory to read its " + sizeText(size()));
+    return FileReadError("Not enough memory to read it (" + sizeText(size()) + ")");
+}
+
+const std::string* FailedFiles::find(const std::string& path, const FileIdentity& identity) const {
+    for (const Failure& failure : failures_)
+        if (failure.path == path && failure.identity == identity)
+            return &failure.message;
+    return nullptr;
+}
+
+void FailedFiles::remember(const std::string& path, const FileIdentity& identity,
+                           const std::string& message) {
+    forget(path);
+    failures_.push_front({path, identity, message});
+    if (failures_.size() > Kept)
+        failures_.pop_back();
+}
+
+void FailedFiles::forget(const std::string& path) {
+    std::erase_if(failures_, [&](const Failure& failure) { return failure.path == path; });
 }
 
 } // namespace vk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,27 @@ class ReadableFile {
 
     int descriptor_ = -1;
     FileIdentity identity_;
+};
+
+// Files that failed after they were opened (too large, unreadable, not of their kind), by path and
+// identity, with the message they failed with: as long as a file stays as it was, it fails the
+// same way without being read again; any change to it (replaced, written, grown) reads it anew.
+// Only the latest few are kept.
+class FailedFiles {
+  public:
+    // The message the file failed with, when it failed as it is now; nullptr otherwise.
+    const std::string* find(const std::string& path, const FileIdentity& identity) const;
+    void remember(const std::string& path, const FileIdentity& identity, const std::string& message);
+    void forget(const std::string& path);
+
+  private:
+    struct Failure {
+        std::string path;
+        FileIdentity identity;
+        std::string message;
+    };
+    static constexpr std::size_t Kept = 16;
+    std::deque<Failure> failures_;
 };
 
 // The whole contents of a file of at most `bound` bytes; throws FileReadError with the reason.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <string>
 
 namespace vk {
@@ -26,18 +27,19 @@ std::string quoted(const QString& path) {
     return "\"" + path.toStdString() + "\"";
 }
 
-[[noreturn]] void fail(const QString& path, const std::string& reason) {
-    throw MediaError("Cannot open media file " + quoted(path) + ". " + reason);
+MediaError openFailure(const QString& path, const std::string& reason) {
+    return MediaError("Cannot open media file " + quoted(path) + ". " + reason);
 }
 
-// The whole file, read here so that a missing or unreadable file fails with the system's reason,
-// and one larger than any track is refused before it is read.
-QByteArray readMediaFile(const QString& path) {
-    try {
-        return readWholeFile<QByteArray>(QFile::encodeName(path).toStdString(), FileBound::Music);
-    } catch (const FileReadError& error) {
-        fail(path, QString::fromLocal8Bit(error.what()).toStdString());
-    }
+[[noreturn]] void fail(const QString& path, const std::string& reason) {
+    throw openFailure(path, reason);
+}
+
+// Files that failed to open as music, so that pressing a track button again over one that has
+// not changed since does not read it again.
+FailedFiles& failedFiles() {
+    static FailedFiles files;
+    return files;
 }
 
 } // namespace
@@ -100,10 +102,32 @@ void TMediaPlayer::Open() {
     }
 }
 
+// The whole file is read here, so that a missing or unreadable file fails with the system's
+// reason, and one larger than any track is refused before it is read. A file that failed as it is
+// now fails again without being read; the audio output is not the file's fault and is tried anew.
 void TMediaPlayer::openDevice(const QString& path) {
+    const std::string name = QFile::encodeName(path).toStdString();
+    std::optional<ReadableFile> file;
+    try {
+        file.emplace(name);
+    } catch (const FileReadError& error) {
+        fail(path, QString::fromLocal8Bit(error.what()).toStdString());
+    }
+    const FileIdentity identity = file->identity();
+    if (const std::string* failed = failedFiles().find(name, identity))
+        throw MediaError(*failed);
+    const auto failRemembered = [&](const std::string& reason) {
+        const MediaError error = openFailure(path, reason);
+        failedFiles().remember(name, identity, error.what());
+        throw error;
+    };
     auto device = std::make_unique<Device>();
     device->path = path;
-    device->bytes = readMediaFile(path);
+    try {
+        device->bytes = file->readAll<QByteArray>(FileBound::Music);
+    } catch (const FileReadError& error) {
+        failRemembered(QString::fromLocal8Bit(error.what()).toStdString());
+    }
     openAudio(path);
     // The decoder is chosen from the content. The library's own reason for an unknown content
     // names whichever decoder it tried last, so the message keeps to what the user can act on.
@@ -112,7 +136,8 @@ void TMediaPlayer::openDevice(const QString& path) {
                                                                       static_cast<int>(device->bytes.size()));
     device->music = source ? sdl->LoadMUS_RW(source, 1) : nullptr;
     if (!device->music)
-        fail(path, "Not a playable audio file");
+        failRemembered("Not a playable audio file");
+    failedFiles().forget(name);
     device_ = std::move(device);
 }
 

@@ -61,38 +61,9 @@ void keepDecoded(const DecodedFile& decoded) {
         files.pop_back();
 }
 
-// Files that failed after they were opened (too large, unreadable, not a picture), by path and
-// identity, with the message they failed with: as long as a file stays as it was, it fails the
-// same way without being read again. Any change to it (replaced, written, grown) reads it anew.
-struct FailedFile {
-    QString path;
-    FileIdentity identity;
-    std::string message;
-};
-
-std::deque<FailedFile>& failedFiles() {
-    static std::deque<FailedFile> files;
+FailedFiles& failedFiles() {
+    static FailedFiles files;
     return files;
-}
-
-constexpr std::size_t FailedFilesKept = 16;
-
-const FailedFile* findFailed(const QString& path, const FileIdentity& identity) {
-    for (const FailedFile& entry : failedFiles())
-        if (entry.path == path && entry.identity == identity)
-            return &entry;
-    return nullptr;
-}
-
-void forgetFailure(const QString& path) {
-    std::erase_if(failedFiles(), [&](const FailedFile& entry) { return entry.path == path; });
-}
-
-void keepFailure(const QString& path, const FileIdentity& identity, const std::string& message) {
-    forgetFailure(path);
-    failedFiles().push_front({path, identity, message});
-    if (failedFiles().size() > FailedFilesKept)
-        failedFiles().pop_back();
 }
 
 // The most pixels a picture may have, side by side: far more than any picture box shows (the
@@ -248,15 +219,16 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
     const auto cannotLoad = [&](const QString& reason) {
         return QStringLiteral("Cannot load picture file \"%1\". %2").arg(shownPath, reason).toStdString();
     };
+    const std::string name = QFile::encodeName(absolutePath).toStdString();
     std::optional<ReadableFile> file;
     try {
-        file.emplace(QFile::encodeName(absolutePath).toStdString());
+        file.emplace(name);
     } catch (const FileReadError& error) {
         throw PictureError(cannotOpen(absolutePath, QString::fromLocal8Bit(error.what())));
     }
     const FileIdentity identity = file->identity();
-    if (const FailedFile* failed = findFailed(absolutePath, identity))
-        throw PictureError(failed->message);
+    if (const std::string* failed = failedFiles().find(name, identity))
+        throw PictureError(*failed);
     if (const DecodedFile* decoded = findDecoded(absolutePath, identity, drawnSize)) {
         auto picture = std::make_unique<Picture>();
         picture->still = decoded->image;
@@ -272,7 +244,7 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
         if (picture) {
             if (!picture->movie)
                 keepDecoded({absolutePath, identity, drawnSize, picture->still, picture->size});
-            forgetFailure(absolutePath);
+            failedFiles().forget(name);
             return picture;
         }
         failure = cannotLoad(QStringLiteral("It is not a valid picture"));
@@ -283,7 +255,7 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
     } catch (const std::bad_alloc&) {
         failure = cannotLoad(QStringLiteral("There is not enough memory to decode it"));
     }
-    keepFailure(absolutePath, identity, failure);
+    failedFiles().remember(name, identity, failure);
     throw PictureError(failure);
 }
 
