@@ -124,6 +124,15 @@ bool writeGarbage(const QString& path, const QByteArray& head, std::int64_t size
     return true;
 }
 
+// Copies of a track that is no music in memory at once: the file's, and those the audio library
+// makes while it tries the decoders that need the whole file (the sanitizers' allocator gives no
+// freed block back at once).
+#ifdef VK_SANITIZED
+constexpr qint64 MusicCopies = 4;
+#else
+constexpr qint64 MusicCopies = 2;
+#endif
+
 constexpr qint64 SlackKiB = qint64{6} * 1024; // what any event may take beside the bytes of the file
 
 } // namespace
@@ -242,7 +251,7 @@ class FileBoundsTest : public QObject {
                     taken.push_back(block);
                 else
                     break;
-            for (int k = 0; k < 16 && !taken.empty(); ++k) {
+            for (int k = 0; k < 4 && !taken.empty(); ++k) {
                 std::free(taken.back());
                 taken.pop_back();
             }
@@ -265,7 +274,7 @@ class FileBoundsTest : public QObject {
         QCOMPARE(WEXITSTATUS(status), 0);
         const QStringList lines = QString::fromUtf8(report).split('\n');
         QCOMPARE(lines,
-                 (QStringList{QStringLiteral("Cannot open file \"%1\". Not enough memory to read it (4 MiB).")
+                 (QStringList{QStringLiteral("Cannot open file \"%1\". Not enough memory to read it (1 MiB).")
                                   .arg(QDir::toNativeSeparators(path)),
                               fx->data().file("img/3.jpg")}));
     }
@@ -326,11 +335,11 @@ class FileBoundsTest : public QObject {
     void tooLargeNamesBothSizes_data() {
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("sizes");
-        QTest::newRow("a gibibyte") << (qint64{1} << 30) << "1 GiB, more than the 4 MiB allowed";
+        QTest::newRow("a gibibyte") << (qint64{1} << 30) << "1 GiB, more than the 1 MiB allowed";
         QTest::newRow("four and a half mebibytes")
-            << (qint64{9} << 19) << "4.5 MiB, more than the 4 MiB allowed";
+            << (qint64{9} << 19) << "4.5 MiB, more than the 1 MiB allowed";
         QTest::newRow("a byte over") << qint64{FileBound::Picture + 1}
-                                     << "4194305 bytes, more than the 4 MiB (4194304 bytes) allowed";
+                                     << "1048577 bytes, more than the 1 MiB (1048576 bytes) allowed";
     }
     void tooLargeNamesBothSizes() {
         QFETCH(qint64, size);
@@ -349,12 +358,13 @@ class FileBoundsTest : public QObject {
     void picturePixels_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("reason"); // empty: shown
-        QTest::newRow("widest shown") << QSize(4096, 8) << QString();
-        QTest::newRow("tallest shown") << QSize(8, 4096) << QString();
-        QTest::newRow("too wide") << QSize(4097, 8)
-                                  << "It is 4097 x 8 pixels, more than the 4096 x 4096 allowed";
-        QTest::newRow("too tall") << QSize(8, 4097)
-                                  << "It is 8 x 4097 pixels, more than the 4096 x 4096 allowed";
+        QTest::newRow("widest shown") << QSize(2048, 8) << QString();
+        QTest::newRow("tallest shown") << QSize(8, 2048) << QString();
+        QTest::newRow("largest shown") << QSize(2048, 2048) << QString();
+        QTest::newRow("too wide") << QSize(2049, 8)
+                                  << "It is 2049 x 8 pixels, more than the 2048 x 2048 allowed";
+        QTest::newRow("too tall") << QSize(8, 2049)
+                                  << "It is 8 x 2049 pixels, more than the 2048 x 2048 allowed";
     }
     void picturePixels() {
         QFETCH(QSize, size);
@@ -435,9 +445,7 @@ class FileBoundsTest : public QObject {
         case Case::GarbageUnder:
             QVERIFY(writeGarbage(path, real.left(info.headBytes), info.bound - 1));
             expected << invalid.arg(nativePath);
-            // The audio library keeps a copy of its own while it tries the decoders that need the
-            // whole file.
-            readKiB = (music ? 2 : 1) * info.bound / 1024;
+            readKiB = (music ? MusicCopies : 1) * info.bound / 1024;
             break;
         case Case::Grows:
             break;

@@ -27,9 +27,9 @@ class FileTooLarge : public FileReadError {
 // under 100 KiB, animations of under 400 KiB, tracks of about 1 MiB), far below what would hold up
 // the screen or the memory while it is read.
 namespace FileBound {
-inline constexpr std::int64_t Picture = std::int64_t{4} << 20;
-inline constexpr std::int64_t Animation = std::int64_t{8} << 20;
-inline constexpr std::int64_t Music = std::int64_t{16} << 20;
+inline constexpr std::int64_t Picture = std::int64_t{1} << 20;
+inline constexpr std::int64_t Animation = std::int64_t{2} << 20;
+inline constexpr std::int64_t Music = std::int64_t{8} << 20;
 } // namespace FileBound
 
 // A size as a user reads it: "512 bytes", "60 KiB", "4.5 MiB", "1 GiB".

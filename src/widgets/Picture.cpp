@@ -66,10 +66,11 @@ FailedFiles& failedFiles() {
     return files;
 }
 
-// The most pixels a picture may have, side by side: far more than any picture box shows (the
-// largest is 785 x 473), and few enough that decoding one takes about as long as a normal photo.
-constexpr int LargestStillSide = 4096;
-constexpr int LargestAnimationSide = 2048;
+// The most pixels a picture may have a side: well above what any picture box shows (the largest
+// is 785 x 473) and every picture shipped (1200 x 797), and few enough that decoding one takes
+// about as long as a normal photo. An animation decodes every frame at its full size while it runs.
+constexpr int LargestStillSide = 2048;
+constexpr int LargestAnimationSide = 640;
 
 // A picture that declares more pixels than the program decodes.
 class TooManyPixels : public std::runtime_error {
@@ -195,10 +196,22 @@ std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize) {
             picture->size = picture->movie->currentImage().size();
         return picture;
     }
+    const QSize own = reader.size();
+    // A JPEG at least twice the size it is drawn at is decoded at a half, a quarter or an eighth of
+    // its size, as its format allows, and only then scaled: a fraction of the time and memory.
+    if (format == "jpeg" && own.isValid() && !drawnSize.isEmpty()) {
+        int reduced = 1;
+        while (reduced < 8 && own.width() >= 2 * reduced * drawnSize.width() &&
+               own.height() >= 2 * reduced * drawnSize.height())
+            reduced *= 2;
+        if (reduced > 1)
+            reader.setScaledSize(
+                QSize((own.width() + reduced - 1) / reduced, (own.height() + reduced - 1) / reduced));
+    }
     const QImage image = reader.read();
     if (image.isNull())
         return nullptr;
-    picture->size = image.size();
+    picture->size = own.isValid() ? own : image.size();
     picture->still = scaledTo(image, drawnSize);
     return picture;
 }
