@@ -44,7 +44,9 @@ std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawn
 
 // Opens and decodes a picture file. The file is opened every time, so a missing or damaged file is
 // always reported; a still picture recently decoded from the same file for the same size is not
-// decoded again. Throws PictureError with the message the user sees.
+// decoded again, and a file that failed is not read again while it stays as it was. A file over
+// the bound of its kind, or a picture of too many pixels, is refused before it is read or decoded.
+// Throws PictureError with the message the user sees, which names the file.
 std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize);
 
 // The still image at drawnSize: the image itself when it has that size, else a smooth scale of it.
