@@ -35,7 +35,8 @@ struct Picture {
 };
 
 // Decodes picture data (JPEG, bitmap, GIF) for drawing on drawnSize device pixels (an empty size
-// keeps the picture's own size); nullptr when it is not a whole, valid picture. A movie is started
+// keeps the picture's own size); nullptr when it is not a whole, valid picture. A picture that
+// claims more pixels than the program decodes throws std::runtime_error with the sizes. A movie is started
 // here, which decodes its first frame.
 std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize);
 
