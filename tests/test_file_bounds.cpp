@@ -220,8 +220,9 @@ class FileBoundsTest : public QObject {
   private slots:
     void cleanup() { fx.reset(); }
 
-    // Memory that runs out while a hall is read is told with the file's name, once for as long as
-    // the file stays as it is. The moves run in a child process with next to no memory left.
+    // Memory that runs out while a hall is read is told with the file's name, once while it keeps
+    // running out, and the hall is shown once there is memory again. The moves run in a child
+    // process with next to no memory left.
     void outOfMemoryNamesTheFileOnce() {
 #ifdef VK_SANITIZED
         QSKIP("the sanitizers' allocator maps address space of its own");
@@ -241,7 +242,10 @@ class FileBoundsTest : public QObject {
             // The address space is held to what the process has, and what the heap can still
             // give is taken in blocks kept for good, but for a little left to handle the events.
             const rlim_t held = static_cast<rlim_t>(statusField("VmSize") + 1024) * 1024;
-            const rlimit limit{held, held};
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            const rlim_t before = limit.rlim_cur;
+            limit.rlim_cur = held;
             if (::setrlimit(RLIMIT_AS, &limit) != 0)
                 ::_exit(2);
             std::vector<void*> taken;
@@ -257,6 +261,14 @@ class FileBoundsTest : public QObject {
             }
             for (int round = 0; round < 3; ++round)
                 test::pointTo(Form8->Image3, QPoint(10 + round, 10));
+            // Memory to be had again: the same file is read anew, and found to be no picture.
+            for (void* block : taken)
+                std::free(block);
+            taken.clear();
+            limit.rlim_cur = before;
+            if (::setrlimit(RLIMIT_AS, &limit) != 0)
+                ::_exit(4);
+            test::pointTo(Form8->Image3, QPoint(20, 10));
             const QByteArray report =
                 fx->recorder().errors().join('\n').toUtf8() + '\n' + Form8->Image2->source().toUtf8();
             const bool written = ::write(channel[1], report.constData(), report.size()) == report.size();
@@ -273,10 +285,13 @@ class FileBoundsTest : public QObject {
         QVERIFY(WIFEXITED(status));
         QCOMPARE(WEXITSTATUS(status), 0);
         const QStringList lines = QString::fromUtf8(report).split('\n');
-        QCOMPARE(lines,
-                 (QStringList{QStringLiteral("Cannot open file \"%1\". Not enough memory to read it (1 MiB).")
-                                  .arg(QDir::toNativeSeparators(path)),
-                              fx->data().file("img/3.jpg")}));
+        const QString shown = QDir::toNativeSeparators(path);
+        QCOMPARE(
+            lines,
+            (QStringList{
+                QStringLiteral("Cannot open file \"%1\". Not enough memory to read it (1 MiB).").arg(shown),
+                QStringLiteral("Cannot load picture file \"%1\". It is not a valid picture.").arg(shown),
+                fx->data().file("img/3.jpg")}));
     }
 
     // A file that failed and has not changed since is not read again: put back good in its place

@@ -127,8 +127,8 @@ FileTooLarge ReadableFile::grownPast(std::int64_t bound) const {
     return {std::max(now, bound + 1), bound};
 }
 
-FileReadError ReadableFile::outOfMemory() const {
-    return FileReadError("Not enough memory to read it (" + sizeText(size()) + ")");
+NotEnoughMemory ReadableFile::outOfMemory() const {
+    return NotEnoughMemory("Not enough memory to read it (" + sizeText(size()) + ")");
 }
 
 const std::string* FailedFiles::find(const std::string& path, const FileIdentity& identity) const {

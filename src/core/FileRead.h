@@ -23,6 +23,12 @@ class FileTooLarge : public FileReadError {
     FileTooLarge(std::int64_t size, std::int64_t bound);
 };
 
+// Memory for a file's contents could not be had. Not the file's fault: a later attempt may succeed.
+class NotEnoughMemory : public FileReadError {
+  public:
+    using FileReadError::FileReadError;
+};
+
 // The most the program reads of each kind of file: far above every file it ships (pictures of
 // under 100 KiB, animations of under 400 KiB, tracks of about 1 MiB), far below what would hold up
 // the screen or the memory while it is read.
@@ -63,8 +69,8 @@ class ReadableFile {
     // The whole contents, in any container of bytes with resize() and data() (std::string,
     // QByteArray), so that it is read once into the memory its user keeps. A file larger than
     // `bound` is refused before anything is read, and one that grows past it while it is read is
-    // refused there (FileTooLarge); memory that cannot be had and a failing read throw
-    // FileReadError.
+    // refused there (FileTooLarge); memory that cannot be had throws NotEnoughMemory, and a failing
+    // read FileReadError.
     template <class Bytes> Bytes readAll(std::int64_t bound) {
         if (size() > bound)
             throw FileTooLarge(size(), bound);
@@ -102,7 +108,7 @@ class ReadableFile {
     std::size_t readSome(char* into, std::size_t room);
     // The file has grown past the bound since it was opened: refused with the size it has now.
     FileTooLarge grownPast(std::int64_t bound) const;
-    FileReadError outOfMemory() const;
+    NotEnoughMemory outOfMemory() const;
 
     int descriptor_ = -1;
     FileIdentity identity_;

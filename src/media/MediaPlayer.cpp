@@ -104,7 +104,8 @@ void TMediaPlayer::Open() {
 
 // The whole file is read here, so that a missing or unreadable file fails with the system's
 // reason, and one larger than any track is refused before it is read. A file that failed as it is
-// now fails again without being read; the audio output is not the file's fault and is tried anew.
+// now fails again without being read; the audio output and a lack of memory are not the file's
+// fault and are tried anew.
 void TMediaPlayer::openDevice(const QString& path) {
     const std::string name = QFile::encodeName(path).toStdString();
     std::optional<ReadableFile> file;
@@ -125,6 +126,8 @@ void TMediaPlayer::openDevice(const QString& path) {
     device->path = path;
     try {
         device->bytes = file->readAll<QByteArray>(FileBound::Music);
+    } catch (const NotEnoughMemory& error) {
+        fail(path, QString::fromLocal8Bit(error.what()).toStdString()); // may pass: not kept
     } catch (const FileReadError& error) {
         failRemembered(QString::fromLocal8Bit(error.what()).toStdString());
     }

@@ -248,9 +248,11 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
         picture->size = decoded->pictureSize;
         return picture;
     }
-    // Whatever goes wrong from here is told in words of the file, kept with its identity, and
-    // the memory it took is given back before the message is shown.
+    // Whatever goes wrong from here is told in words of the file and kept with its identity, and
+    // the memory it took is given back before the message is shown. A lack of memory is not kept:
+    // the same file may well load once memory is to be had.
     std::string failure;
+    bool kept = true;
     try {
         const std::int64_t bound = startsAsGif(file->head(6)) ? FileBound::Animation : FileBound::Picture;
         std::unique_ptr<Picture> picture = decodePicture(file->readAll<QByteArray>(bound), drawnSize);
@@ -263,12 +265,15 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
         failure = cannotLoad(QStringLiteral("It is not a valid picture"));
     } catch (const FileReadError& error) {
         failure = cannotOpen(absolutePath, QString::fromLocal8Bit(error.what()));
+        kept = dynamic_cast<const NotEnoughMemory*>(&error) == nullptr;
     } catch (const TooManyPixels& error) {
         failure = cannotLoad(QString::fromStdString(error.what()));
     } catch (const std::bad_alloc&) {
         failure = cannotLoad(QStringLiteral("There is not enough memory to decode it"));
+        kept = false;
     }
-    failedFiles().remember(name, identity, failure);
+    if (kept)
+        failedFiles().remember(name, identity, failure);
     throw PictureError(failure);
 }
 
