@@ -173,8 +173,12 @@ struct Figure {
     std::string message;
 };
 
+// The error boxes so far, and the reason of the last.
 int boxes = 0;
-std::string lastBox;
+std::string& lastBox() {
+    static std::string reason;
+    return reason;
+}
 
 Figure measure(TimedApplication& app, const QString& path, int repetitions, int settleMs,
                const std::function<void()>& action) {
@@ -202,7 +206,7 @@ Figure measure(TimedApplication& app, const QString& path, int repetitions, int 
     figure.medianMs = median(times);
     figure.worstMs = *std::max_element(times.begin(), times.end());
     figure.boxes = boxes - boxesBefore;
-    figure.message = figure.boxes ? lastBox : std::string();
+    figure.message = figure.boxes ? lastBox() : std::string();
     return figure;
 }
 
@@ -226,7 +230,7 @@ int run(int argc, char** argv) {
         ++boxes;
         // The reason only: the folder is a temporary one.
         const QString reason = text.section(QStringLiteral("\". "), 1);
-        lastBox = reason.toStdString();
+        lastBox() = reason.toStdString();
     });
     QTemporaryDir data;
     for (const char* file : {"1.mp3", "2.mp3", "3.mp3", "1.gif", "3.gif", "img/1.jpg", "img/3.jpg",

@@ -271,7 +271,8 @@ class FileBoundsTest : public QObject {
             test::pointTo(Form8->Image3, QPoint(20, 10));
             const QByteArray report =
                 fx->recorder().errors().join('\n').toUtf8() + '\n' + Form8->Image2->source().toUtf8();
-            const bool written = ::write(channel[1], report.constData(), report.size()) == report.size();
+            const auto length = static_cast<std::size_t>(report.size());
+            const bool written = ::write(channel[1], report.constData(), length) == report.size();
             ::_exit(written ? 0 : 3);
         }
         ::close(channel[1]);
@@ -336,8 +337,9 @@ class FileBoundsTest : public QObject {
         QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
         act(kind, 2);
         // A move of the pointer repeats no box; a click or a screen shown again does.
-        QCOMPARE(recorder.errors().size(), kind == FileKind::Hall ? 1 : 2);
-        QCOMPARE(recorder.errors().last(), message);
+        const QStringList errors = recorder.errors();
+        QCOMPARE(errors.size(), kind == FileKind::Hall ? 1 : 2);
+        QCOMPARE(errors.last(), message);
         QCOMPARE(shown(kind), afterFailure);
 
         QCOMPARE(::utimensat(AT_FDCWD, name.constData(), nullptr, 0), 0);
