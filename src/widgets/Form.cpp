@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <malloc.h>
 #include <map>
 #include <vector>
@@ -68,10 +69,6 @@ void deferPolishOfHiddenScreens() {
     (void)filter;
 }
 
-bool isContainer(Kind kind) {
-    return kind == Kind::Panel || kind == Kind::PageControl || kind == Kind::TabSheet;
-}
-
 } // namespace
 
 TForm::TForm(const WindowLayout& window, std::span<const Ctl> layout)
@@ -119,56 +116,6 @@ QWidget* TForm::find(const char* name) const {
 
 namespace {
 
-const char* kindName(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return "label";
-    case Kind::Edit:
-        return "edit box";
-    case Kind::Memo:
-        return "memo";
-    case Kind::Button:
-        return "push button";
-    case Kind::BitBtn:
-        return "bit button";
-    case Kind::SpeedButton:
-        return "speed button";
-    case Kind::Panel:
-        return "panel";
-    case Kind::PageControl:
-        return "page control";
-    case Kind::TabSheet:
-        return "tab sheet";
-    case Kind::Image:
-        return "picture box";
-    }
-    return "control";
-}
-
-// The options each kind understands.
-unsigned optionsOf(Kind kind) {
-    switch (kind) {
-    case Kind::Label:
-        return Transparent | WordWrap;
-    case Kind::Memo:
-        return WordWrap | ScrollBoth;
-    case Kind::BitBtn:
-        return AbortGlyph;
-    case Kind::TabSheet:
-        return Current;
-    default:
-        return NoOptions;
-    }
-}
-
-// A row whose options or picture do not fit its kind is a fault of the layout, not of the user.
-void checkRow(const Ctl& row) {
-    if ((row.options & ~optionsOf(row.kind)) != 0)
-        throw LayoutError(std::string("option that a ") + kindName(row.kind) + " does not have: " + row.name);
-    if (row.picture && row.kind != Kind::Image)
-        throw LayoutError(std::string("picture on a ") + kindName(row.kind) + ": " + row.name);
-}
-
 TScrollStyle scrollStyleOf(unsigned options) {
     const unsigned scroll = options & ScrollBoth;
     return scroll == ScrollBoth ? TScrollStyle::Both
@@ -177,13 +124,152 @@ TScrollStyle scrollStyleOf(unsigned options) {
                                 : TScrollStyle::None;
 }
 
+// A made widget and its control interface.
+struct Widget {
+    QWidget* widget;
+    TControl* control;
+};
+
+template <class T> Widget widgetOf(T* control) {
+    return {control, control};
+}
+
+// How each kind's widget is made from its row: its text and options, not yet its colours.
+Widget makeLabel(const Ctl& row, QWidget* parent) {
+    auto* label = new TLabel(parent);
+    label->setTransparent((row.options & Transparent) != 0);
+    label->setText(QString::fromUtf8(row.text));
+    label->setAutoSizeWrap((row.options & WordWrap) != 0, row.rect.width);
+    return widgetOf(label);
+}
+
+Widget makeEdit(const Ctl& row, QWidget* parent) {
+    auto* edit = new TEdit(parent);
+    edit->setText(QString::fromUtf8(row.text));
+    return widgetOf(edit);
+}
+
+Widget makeMemo(const Ctl& row, QWidget* parent) {
+    auto* memo = new TMemo(parent);
+    memo->setScrollBars(scrollStyleOf(row.options));
+    memo->setWordWrap((row.options & WordWrap) != 0);
+    memo->setText(QString::fromUtf8(row.text));
+    return widgetOf(memo);
+}
+
+Widget makeButton(const Ctl& row, QWidget* parent) {
+    auto* button = new TButton(parent);
+    button->setText(QString::fromUtf8(row.text));
+    return widgetOf(button);
+}
+
+Widget makeBitBtn(const Ctl& row, QWidget* parent) {
+    auto* button = new TBitBtn(parent);
+    button->setText(QString::fromUtf8(row.text));
+    if (row.options & AbortGlyph)
+        button->setKind(TBitBtnKind::Abort);
+    return widgetOf(button);
+}
+
+Widget makeSpeedButton(const Ctl& row, QWidget* parent) {
+    auto* button = new TSpeedButton(parent);
+    button->setText(QString::fromUtf8(row.text));
+    return widgetOf(button);
+}
+
+Widget makePanel(const Ctl& row, QWidget* parent) {
+    auto* panel = new TPanel(parent);
+    panel->setCaption(QString::fromUtf8(row.text));
+    return widgetOf(panel);
+}
+
+Widget makePageControl(const Ctl&, QWidget* parent) {
+    return widgetOf(new TPageControl(parent));
+}
+
+Widget makeTabSheet(const Ctl& row, QWidget* parent) {
+    auto* pageControl = dynamic_cast<TPageControl*>(parent);
+    if (!pageControl)
+        throw LayoutError(std::string("tab sheet outside a page control: ") + row.name);
+    auto* sheet = new TTabSheet(pageControl, QString::fromUtf8(row.text));
+    sheet->setAutoFillBackground(true);
+    if (row.options & Current)
+        pageControl->setActivePage(sheet);
+    return widgetOf(sheet);
+}
+
+Widget makeImage(const Ctl& row, QWidget* parent) {
+    auto* image = new TImage(parent);
+    if (row.picture)
+        image->setEmbedded(QString::fromUtf8(row.picture));
+    return widgetOf(image);
+}
+
+// What sets a kind apart in the builder.
+enum Trait : unsigned {
+    NoTraits = 0,
+    IsContainer = 1u << 0,  // hands its font and colour to the controls inside it
+    IsButton = 1u << 1,     // a screen reader names it by its caption when nothing else does
+    IsPage = 1u << 2,       // placed and stacked by its page control, not by its row
+    TakesPicture = 1u << 3, // its row may embed a picture
+};
+
+// The facts about each kind of control, in the order of Kind.
+struct KindFacts {
+    Kind kind;
+    const char* name; // as layout errors call it
+    unsigned options; // the options it understands
+    unsigned traits;
+    QPalette::ColorRole colourRole; // the palette role its colour fills; NoRole: none
+    TColor defaultColour;           // its colour when the row sets none; clNone: the inherited one
+    Widget (*make)(const Ctl& row, QWidget* parent);
+};
+
+constexpr std::array<KindFacts, 10> Kinds = {{
+    // clang-format off
+    // kind              name            options                 traits                 colour role       default    made by
+    {Kind::Label,       "label",        Transparent | WordWrap, NoTraits,              QPalette::Window, clNone,    makeLabel},
+    {Kind::Edit,        "edit box",     NoOptions,              NoTraits,              QPalette::Base,   clWindow,  makeEdit},
+    {Kind::Memo,        "memo",         WordWrap | ScrollBoth,  NoTraits,              QPalette::Base,   clWindow,  makeMemo},
+    {Kind::Button,      "push button",  NoOptions,              IsButton,              QPalette::Button, clNone,    makeButton},
+    {Kind::BitBtn,      "bit button",   AbortGlyph,             IsButton,              QPalette::Button, clNone,    makeBitBtn},
+    {Kind::SpeedButton, "speed button", NoOptions,              IsButton,              QPalette::NoRole, clNone,    makeSpeedButton},
+    {Kind::Panel,       "panel",        NoOptions,              IsContainer,           QPalette::Window, clBtnFace, makePanel},
+    {Kind::PageControl, "page control", NoOptions,              IsContainer,           QPalette::NoRole, clBtnFace, makePageControl},
+    {Kind::TabSheet,    "tab sheet",    Current,                IsContainer | IsPage,  QPalette::Window, clBtnFace, makeTabSheet},
+    {Kind::Image,       "picture box",  NoOptions,              TakesPicture,          QPalette::NoRole, clNone,    makeImage},
+    // clang-format on
+}};
+
+static_assert(
+    [] {
+        for (std::size_t k = 0; k < Kinds.size(); ++k)
+            if (Kinds[k].kind != static_cast<Kind>(k))
+                return false;
+        return true;
+    }(),
+    "the kind facts follow the order of Kind");
+
+const KindFacts& factsOf(Kind kind) {
+    return Kinds.at(static_cast<std::size_t>(kind));
+}
+
+// A row whose options or picture do not fit its kind is a fault of the layout, not of the user.
+void checkRow(const Ctl& row, const KindFacts& facts) {
+    if ((row.options & ~facts.options) != 0)
+        throw LayoutError(std::string("option that a ") + facts.name + " does not have: " + row.name);
+    if (row.picture && !(facts.traits & TakesPicture))
+        throw LayoutError(std::string("picture on a ") + facts.name + ": " + row.name);
+}
+
 } // namespace
 
-// One made control: its widget, its control interface, its row and its parent.
+// One made control: its widget, its control interface, its row, its kind and its parent.
 struct TForm::Made {
     QWidget* widget;
     TControl* control;
     const Ctl* row;
+    unsigned traits;
     QWidget* parent;
 };
 
@@ -198,125 +284,46 @@ void TForm::build(std::span<const Ctl> layout) {
     updateExtent();
 }
 
+// A row's control in two steps: the widget its kind makes, then the font and colours it takes
+// from its row or its container, and its place.
 TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
-    checkRow(row);
+    const KindFacts& facts = factsOf(row.kind);
+    checkRow(row, facts);
     const QString name = QString::fromUtf8(row.name);
     if (controls_.contains(name))
         throw LayoutError(std::string("control named twice: ") + row.name);
     QWidget* parent = row.parent ? find(row.parent) : client_;
-    const TFont font = row.font.isSet() ? row.font : inherited.font.at(parent);
+    const Widget made = facts.make(row, parent);
+    made.widget->setObjectName(name);
 
+    const TFont font = row.font.isSet() ? row.font : inherited.font.at(parent);
+    const TColor colour = row.color != clNone ? row.color : facts.defaultColour;
     QPalette palette = QApplication::palette();
     setRole(palette, QPalette::Window, inherited.colour.at(parent));
     setTextColour(palette, font.color);
+    if (facts.colourRole != QPalette::NoRole && colour != clNone)
+        setRole(palette, facts.colourRole, colour);
+    made.widget->setPalette(palette);
+    made.control->setLayoutFont(font.toQFont());
+    if (facts.traits & IsContainer) {
+        inherited.font[made.widget] = font;
+        inherited.colour[made.widget] = colour;
+    }
 
-    const Made m = createControl(row, parent, palette, inherited);
-    m.widget->setObjectName(name);
-    m.widget->setProperty("layoutRect", QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height));
-    m.widget->setPalette(palette);
-    m.control->setLayoutFont(font.toQFont());
-    if (isContainer(row.kind))
-        inherited.font[m.widget] = font;
-    if (row.kind != Kind::TabSheet)
-        m.widget->setGeometry(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+    if (!(facts.traits & IsPage))
+        made.widget->setGeometry(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
     if (!row.visible)
-        m.widget->hide();
-    if (row.tabOrder < 0 && row.kind != Kind::TabSheet && row.kind != Kind::PageControl &&
-        m.control->isGraphic())
-        m.widget->setFocusPolicy(Qt::NoFocus);
-    controls_.insert(name, m.widget);
-    return m;
-}
-
-// The control of a row's kind, with its text, colours and options.
-TForm::Made TForm::createControl(const Ctl& row, QWidget* parent, QPalette& palette, Inherited& inherited) {
-    const QString text = QString::fromUtf8(row.text);
-    const auto made = [&](auto* control) { return Made{control, control, &row, parent}; };
-    switch (row.kind) {
-    case Kind::Label: {
-        auto* label = new TLabel(parent);
-        if (row.color != clNone)
-            setRole(palette, QPalette::Window, row.color);
-        label->setTransparent((row.options & Transparent) != 0);
-        label->setText(text);
-        label->setAutoSizeWrap((row.options & WordWrap) != 0, row.rect.width);
-        return made(label);
-    }
-    case Kind::Edit: {
-        auto* edit = new TEdit(parent);
-        setRole(palette, QPalette::Base, row.color != clNone ? row.color : clWindow);
-        edit->setText(text);
-        return made(edit);
-    }
-    case Kind::Memo: {
-        auto* memo = new TMemo(parent);
-        setRole(palette, QPalette::Base, row.color != clNone ? row.color : clWindow);
-        memo->setScrollBars(scrollStyleOf(row.options));
-        memo->setWordWrap((row.options & WordWrap) != 0);
-        memo->setText(text);
-        return made(memo);
-    }
-    case Kind::Button: {
-        auto* button = new TButton(parent);
-        if (row.color != clNone)
-            setRole(palette, QPalette::Button, row.color);
-        button->setText(text);
-        return made(button);
-    }
-    case Kind::BitBtn: {
-        auto* button = new TBitBtn(parent);
-        if (row.color != clNone)
-            setRole(palette, QPalette::Button, row.color);
-        button->setText(text);
-        if (row.options & AbortGlyph)
-            button->setKind(TBitBtnKind::Abort);
-        return made(button);
-    }
-    case Kind::SpeedButton: {
-        auto* button = new TSpeedButton(parent);
-        button->setText(text);
-        return made(button);
-    }
-    case Kind::Panel: {
-        auto* panel = new TPanel(parent);
-        const TColor colour = row.color != clNone ? row.color : clBtnFace;
-        setRole(palette, QPalette::Window, colour);
-        panel->setCaption(text);
-        inherited.colour[panel] = colour;
-        return made(panel);
-    }
-    case Kind::PageControl: {
-        auto* pages = new TPageControl(parent);
-        inherited.colour[pages] = row.color != clNone ? row.color : clBtnFace;
-        return made(pages);
-    }
-    case Kind::TabSheet: {
-        auto* pageControl = dynamic_cast<TPageControl*>(parent);
-        if (!pageControl)
-            throw LayoutError(std::string("tab sheet outside a page control: ") + row.name);
-        auto* sheet = new TTabSheet(pageControl, text);
-        const TColor colour = row.color != clNone ? row.color : clBtnFace;
-        setRole(palette, QPalette::Window, colour);
-        sheet->setAutoFillBackground(true);
-        inherited.colour[sheet] = colour;
-        if (row.options & Current)
-            pageControl->setActivePage(sheet);
-        return made(sheet);
-    }
-    case Kind::Image: {
-        auto* image = new TImage(parent);
-        if (row.picture)
-            image->setEmbedded(QString::fromUtf8(row.picture));
-        return made(image);
-    }
-    }
-    throw LayoutError(std::string("unknown kind of control: ") + row.name);
+        made.widget->hide();
+    if (row.tabOrder < 0 && made.control->isGraphic())
+        made.widget->setFocusPolicy(Qt::NoFocus);
+    controls_.insert(name, made.widget);
+    return {made.widget, made.control, &row, facts.traits, parent};
 }
 
 // Windowed controls above graphic ones; within each group a later row above an earlier one.
 void TForm::stackControls(const std::vector<Made>& made) {
     for (const Made& m : made)
-        if (!m.control->isGraphic() && m.row->kind != Kind::TabSheet)
+        if (!m.control->isGraphic() && !(m.traits & IsPage))
             m.widget->raise();
 }
 
@@ -344,10 +351,6 @@ QString spokenCaption(const QString& caption) {
     return text.trimmed();
 }
 
-bool isButton(Kind kind) {
-    return kind == Kind::Button || kind == Kind::BitBtn || kind == Kind::SpeedButton;
-}
-
 } // namespace
 
 // The names a screen reader reads: a row's own name, else its labels' captions joined by commas,
@@ -362,10 +365,10 @@ void TForm::nameControls(const std::vector<Made>& made) const {
                 if (!caption.isEmpty())
                     parts << caption;
             }
-        const QString name = row.accessibleName   ? QString::fromUtf8(row.accessibleName)
-                             : !parts.isEmpty()   ? parts.join(QStringLiteral(", "))
-                             : isButton(row.kind) ? QString::fromUtf8(row.text).trimmed()
-                                                  : QString();
+        const QString name = row.accessibleName      ? QString::fromUtf8(row.accessibleName)
+                             : !parts.isEmpty()      ? parts.join(QStringLiteral(", "))
+                             : (m.traits & IsButton) ? QString::fromUtf8(row.text).trimmed()
+                                                     : QString();
         if (!name.isEmpty())
             m.widget->setAccessibleName(name);
     }

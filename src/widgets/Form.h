@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <vector>
 
-class QPalette;
 class QScrollArea;
 
 namespace vk {
@@ -64,7 +63,6 @@ class TForm : public QWidget {
     };
     void build(std::span<const Ctl> layout);
     Made makeControl(const Ctl& row, Inherited& inherited);
-    Made createControl(const Ctl& row, QWidget* parent, QPalette& palette, Inherited& inherited);
     static void stackControls(const std::vector<Made>& made);
     static void orderTabs(const std::vector<Made>& made);
     void nameControls(const std::vector<Made>& made) const;
