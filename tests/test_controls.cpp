@@ -16,58 +16,10 @@ using namespace vk;
 
 namespace {
 
-const WindowLayout Window = {.caption = "Проба", .bounds = {10, 10, 400, 300}};
-
-// A page control with one page: a label, an edit box over the label's corner, a hidden edit box
-// over a picture, and a button.
-const Ctl Layout[] = {
-    {.kind = Kind::PageControl, .name = "PageControl1", .rect = {0, 0, 380, 260}},
-    {.kind = Kind::TabSheet,
-     .name = "TabSheet1",
-     .parent = "PageControl1",
-     .text = "Страница",
-     .options = Current},
-    {.kind = Kind::Label,
-     .name = "Label1",
-     .parent = "TabSheet1",
-     .rect = {10, 10, 60, 20},
-     .text = "Подпись",
-     .font = {"Times New Roman", 19, fsBold, clBlue},
-     .options = Transparent},
-    {.kind = Kind::Edit,
-     .name = "Edit1",
-     .parent = "TabSheet1",
-     .rect = {40, 20, 100, 24},
-     .text = "0",
-     .tabOrder = 1},
-    {.kind = Kind::Image, .name = "Image1", .parent = "TabSheet1", .rect = {200, 10, 100, 100}},
-    {.kind = Kind::Edit,
-     .name = "Edit2",
-     .parent = "TabSheet1",
-     .rect = {210, 20, 50, 24},
-     .text = "0",
-     .visible = false,
-     .tabOrder = 0},
-    {.kind = Kind::Button,
-     .name = "Button1",
-     .parent = "TabSheet1",
-     .rect = {10, 150, 100, 30},
-     .text = "Кнопка",
-     .tabOrder = 2},
-    {.kind = Kind::Edit, .name = "Edit3", .rect = {390, 280, 40, 20}, .text = "далеко"},
-};
-
+// A screen of its own, its handlers recording the events.
 class Probe : public TForm {
   public:
-    Probe() : TForm(Window, Layout) {
-        TabSheet1->OnMouseMove = [this] { moves << "TabSheet1"; };
-        Label1->OnMouseMove = [this] { moves << "Label1"; };
-        Edit1->OnMouseMove = [this] { moves << "Edit1"; };
-        Image1->OnMouseMove = [this] { moves << "Image1"; };
-        Edit2->OnMouseMove = [this] { moves << "Edit2"; };
-        Button1->OnMouseMove = [this] { moves << "Button1"; };
-        Button1->OnClick = [] { throw std::runtime_error("Кнопка сломалась"); };
-    }
+    Probe();
     CONTROL(TTabSheet, TabSheet1);
     CONTROL(TLabel, Label1);
     CONTROL(TEdit, Edit1);
@@ -77,9 +29,68 @@ class Probe : public TForm {
     QStringList moves;
     int shows = 0;
 
-  protected:
-    void FormShow() override { ++shows; }
+    void FormShow() { ++shows; }
+    void TabSheet1MouseMove() { moves << "TabSheet1"; }
+    void Label1MouseMove() { moves << "Label1"; }
+    void Edit1MouseMove() { moves << "Edit1"; }
+    void Image1MouseMove() { moves << "Image1"; }
+    void Edit2MouseMove() { moves << "Edit2"; }
+    void Button1MouseMove() { moves << "Button1"; }
+    void Button1Click() { throw std::runtime_error("Кнопка сломалась"); }
 };
+
+const WindowLayout Window = {.caption = "Проба", .bounds = {10, 10, 400, 300}, .onShow = &Probe::FormShow};
+
+// A page control with one page: a label, an edit box over the label's corner, a hidden edit box
+// over a picture, and a button.
+const Ctl Layout[] = {
+    {.kind = Kind::PageControl, .name = "PageControl1", .rect = {0, 0, 380, 260}},
+    {.kind = Kind::TabSheet,
+     .name = "TabSheet1",
+     .parent = "PageControl1",
+     .text = "Страница",
+     .options = Current,
+     .onMouseMove = &Probe::TabSheet1MouseMove},
+    {.kind = Kind::Label,
+     .name = "Label1",
+     .parent = "TabSheet1",
+     .rect = {10, 10, 60, 20},
+     .text = "Подпись",
+     .font = {"Times New Roman", 19, fsBold, clBlue},
+     .options = Transparent,
+     .onMouseMove = &Probe::Label1MouseMove},
+    {.kind = Kind::Edit,
+     .name = "Edit1",
+     .parent = "TabSheet1",
+     .rect = {40, 20, 100, 24},
+     .text = "0",
+     .tabOrder = 1,
+     .onMouseMove = &Probe::Edit1MouseMove},
+    {.kind = Kind::Image,
+     .name = "Image1",
+     .parent = "TabSheet1",
+     .rect = {200, 10, 100, 100},
+     .onMouseMove = &Probe::Image1MouseMove},
+    {.kind = Kind::Edit,
+     .name = "Edit2",
+     .parent = "TabSheet1",
+     .rect = {210, 20, 50, 24},
+     .text = "0",
+     .visible = false,
+     .tabOrder = 0,
+     .onMouseMove = &Probe::Edit2MouseMove},
+    {.kind = Kind::Button,
+     .name = "Button1",
+     .parent = "TabSheet1",
+     .rect = {10, 150, 100, 30},
+     .text = "Кнопка",
+     .tabOrder = 2,
+     .onClick = &Probe::Button1Click,
+     .onMouseMove = &Probe::Button1MouseMove},
+    {.kind = Kind::Edit, .name = "Edit3", .rect = {390, 280, 40, 20}, .text = "далеко"},
+};
+
+Probe::Probe() : TForm(this, Window, Layout) {}
 
 QImage solid(QColor colour) {
     QImage image(8, 6, QImage::Format_RGB32);
@@ -148,44 +159,92 @@ class ControlsTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(LayoutError, probe->ctl<TLabel>("Label9"));
     }
 
-    // A row whose options do not fit its kind is refused with the layout error, never downcast.
+    // A row whose options, picture or events do not fit its kind is refused with the layout error,
+    // never downcast nor left unbound. (A plain screen's own methods serve as its handlers here.)
     void rowsThatDoNotFitTheirKindAreRefused_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<unsigned>("options");
         QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<bool>("move");
         QTest::addColumn<bool>("refused");
         QTest::newRow("abort glyph on a bit button")
-            << int(Kind::BitBtn) << unsigned(AbortGlyph) << false << false;
+            << int(Kind::BitBtn) << unsigned(AbortGlyph) << false << false << false << false;
         QTest::newRow("abort glyph on a push button")
-            << int(Kind::Button) << unsigned(AbortGlyph) << false << true;
-        QTest::newRow("transparent edit box") << int(Kind::Edit) << unsigned(Transparent) << false << true;
+            << int(Kind::Button) << unsigned(AbortGlyph) << false << false << false << true;
+        QTest::newRow("transparent edit box")
+            << int(Kind::Edit) << unsigned(Transparent) << false << false << false << true;
         QTest::newRow("word-wrapped memo")
-            << int(Kind::Memo) << unsigned(WordWrap | ScrollV) << false << false;
-        QTest::newRow("scroll bars on a label") << int(Kind::Label) << unsigned(ScrollV) << false << true;
-        QTest::newRow("current panel") << int(Kind::Panel) << unsigned(Current) << false << true;
-        QTest::newRow("picture on a picture box") << int(Kind::Image) << unsigned(NoOptions) << true << false;
-        QTest::newRow("picture on a button") << int(Kind::Button) << unsigned(NoOptions) << true << true;
+            << int(Kind::Memo) << unsigned(WordWrap | ScrollV) << false << false << false << false;
+        QTest::newRow("scroll bars on a label")
+            << int(Kind::Label) << unsigned(ScrollV) << false << false << false << true;
+        QTest::newRow("current panel")
+            << int(Kind::Panel) << unsigned(Current) << false << false << false << true;
+        QTest::newRow("picture on a picture box")
+            << int(Kind::Image) << unsigned(NoOptions) << true << false << false << false;
+        QTest::newRow("picture on a button")
+            << int(Kind::Button) << unsigned(NoOptions) << true << false << false << true;
+        QTest::newRow("click on a picture box")
+            << int(Kind::Image) << unsigned(NoOptions) << false << true << true << false;
+        QTest::newRow("click on a label")
+            << int(Kind::Label) << unsigned(NoOptions) << false << true << false << false;
+        QTest::newRow("click on a memo")
+            << int(Kind::Memo) << unsigned(NoOptions) << false << true << false << true;
+        QTest::newRow("pointer move on a memo")
+            << int(Kind::Memo) << unsigned(NoOptions) << false << false << true << false;
+        QTest::newRow("click on a page control")
+            << int(Kind::PageControl) << unsigned(NoOptions) << false << true << false << true;
     }
     void rowsThatDoNotFitTheirKindAreRefused() {
         QFETCH(int, kind);
         QFETCH(unsigned, options);
         QFETCH(bool, picture);
+        QFETCH(bool, click);
+        QFETCH(bool, move);
         QFETCH(bool, refused);
         const Ctl rows[] = {{.kind = static_cast<Kind>(kind),
                              .name = "Control1",
                              .rect = {0, 0, 40, 20},
                              .picture = picture ? ":/Unit1/Image3.jpg" : nullptr,
-                             .options = options}};
+                             .options = options,
+                             .onClick = click ? Handler(&TForm::Hide) : Handler(),
+                             .onMouseMove = move ? Handler(&TForm::Show) : Handler()}};
         const WindowLayout window = {.caption = "Проба", .bounds = {0, 0, 200, 100}};
         bool thrown = false;
         try {
             TForm screen(window, rows);
-            QVERIFY(screen.find("Control1") != nullptr);
+            auto* made = screen.findChild<QWidget*>(QStringLiteral("Control1"));
+            QVERIFY(made);
+            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnClick), click);
+            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnMouseMove), move);
         } catch (const LayoutError& error) {
             thrown = true;
             QVERIFY(QString::fromUtf8(error.what()).endsWith(QStringLiteral("Control1")));
         }
         QCOMPARE(thrown, refused);
+    }
+
+    // A handler is a method of the screen being built: one of another screen's class is refused
+    // before it could ever run on the wrong object.
+    void handlersOfAnotherScreenAreRefused_data() {
+        QTest::addColumn<bool>("onShow");
+        QTest::newRow("a control's click") << false;
+        QTest::newRow("the window's show") << true;
+    }
+    void handlersOfAnotherScreenAreRefused() {
+        QFETCH(bool, onShow);
+        const Ctl rows[] = {{.kind = Kind::Button,
+                             .name = "Button1",
+                             .rect = {0, 0, 40, 20},
+                             .onClick = onShow ? Handler() : Handler(&Probe::Button1Click)}};
+        const WindowLayout window = {.caption = "Проба",
+                                     .bounds = {0, 0, 200, 100},
+                                     .onShow = onShow ? Handler(&Probe::FormShow) : Handler()};
+        QVERIFY_THROWS_EXCEPTION(LayoutError, TForm(window, rows));
+        const WindowLayout own = {.caption = "Проба", .bounds = {0, 0, 200, 100}, .onShow = &TForm::Hide};
+        const Ctl ownRows[] = {
+            {.kind = Kind::Button, .name = "Button1", .rect = {0, 0, 40, 20}, .onClick = &TForm::Hide}};
+        QVERIFY_THROWS_NO_EXCEPTION(TForm(own, ownRows));
     }
 
     void screenScrollsOverItsControls() { QCOMPARE(probe->client()->minimumSize(), QSize(430, 300)); }

@@ -595,8 +595,8 @@ class ReadableTest : public QObject {
         recorder.clear();
         Form6->Hide();
         test::type(Form2, {"Edit7"}, {"165028,409372029"});
-        calculateDish(Form4, 1, TForm4::Pages[0].page, {"12,3", "45,6", "7,89", "10", "3,14159", "7"});
-        calculateDish(Form5, 3, TForm5::Pages[2].page,
+        calculateDish(Form4, 1, TForm4::Pages[0], {"12,3", "45,6", "7,89", "10", "3,14159", "7"});
+        calculateDish(Form5, 3, TForm5::Pages[2],
                       {"1234,567", "67,8", "9,1", "11,11", "2,5", "33", "4,75", "18", "6,02", "9,37"});
         QVERIFY(test::showAndWait(Form6));
         test::click(Form6->BitBtn2);

@@ -29,10 +29,12 @@ void pageBackgroundMove(const DishPage& page, const TForm& screen) {
         screen.ctl<TLabel>(page.hint)->hide();
 }
 
-void describePriceFields(const DishPage& page, const TForm& screen) {
-    const QString hint = screen.ctl<TLabel>(page.hint)->Caption().trimmed();
-    for (const char* field : page.formula.readOrder)
-        screen.ctl<TEdit>(field)->setAccessibleDescription(hint);
+void preparePages(const TForm& screen, std::span<const DishPage> pages) {
+    for (const DishPage& page : pages) {
+        const QString hint = screen.ctl<TLabel>(page.hint)->Caption().trimmed();
+        for (const char* field : page.formula.readOrder)
+            screen.ctl<TEdit>(field)->setAccessibleDescription(hint);
+    }
 }
 
 void showHint(const DishPage& page, const TForm& screen) {

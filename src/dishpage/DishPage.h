@@ -29,21 +29,6 @@ struct DishPage {
     DishFormula formula;
 };
 
-// The screen's handlers of one page's five events.
-template <class Screen> struct DishPageHandlers {
-    void (Screen::*calculateClick)();
-    void (Screen::*backClick)();
-    void (Screen::*preparationClick)();
-    void (Screen::*backgroundMove)(); // over the sheet, or over the text when it hides itself
-    void (Screen::*hintFieldMove)();
-};
-
-// A page and the handlers its screen gives it.
-template <class Screen> struct DishPageRow {
-    DishPage page;
-    DishPageHandlers<Screen> on;
-};
-
 // The page events that every dish page binds to its own controls.
 
 // Calculate: the page's formula on its fields; the budget field is written only at the very end.
@@ -57,26 +42,7 @@ void pageBackgroundMove(const DishPage& page, const TForm& screen);
 // Pointer over the page's designated price field: the hint appears.
 void showHint(const DishPage& page, const TForm& screen);
 
-// Gives each price field of a page the page's hint as its description for screen readers.
-void describePriceFields(const DishPage& page, const TForm& screen);
-
-// Binds each page's controls to the screen's handlers.
-template <class Screen> void bindPages(Screen& screen, std::span<const DishPageRow<Screen>> rows) {
-    for (const DishPageRow<Screen>& row : rows) {
-        const DishPage& page = row.page;
-        describePriceFields(page, screen);
-        const auto bound = [&screen](void (Screen::*handler)()) {
-            return [&screen, handler] { (screen.*handler)(); };
-        };
-        screen.template ctl<TBitBtn>(page.calculate)->OnClick = bound(row.on.calculateClick);
-        screen.template ctl<TButton>(page.back)->OnClick = bound(row.on.backClick);
-        screen.template ctl<TButton>(page.preparationButton)->OnClick = bound(row.on.preparationClick);
-        TControl* background = page.background == PageBackground::HidesPreparation
-                                   ? static_cast<TControl*>(screen.template ctl<TTabSheet>(page.sheet))
-                                   : screen.template ctl<TMemo>(page.preparation);
-        background->OnMouseMove = bound(row.on.backgroundMove);
-        screen.template ctl<TEdit>(page.hintField)->OnMouseMove = bound(row.on.hintFieldMove);
-    }
-}
+// Describes each page's price fields with its hint, for screen readers.
+void preparePages(const TForm& screen, std::span<const DishPage> pages);
 
 } // namespace vk

@@ -30,38 +30,28 @@ constexpr TFont Caption = {"Times New Roman", 21, fsBold, clWhite};
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Label,       .name = "Label1",       .rect = {48, 16, 242, 84},    .text = "Ресторан ", .font = {"AnastasiaScript", 64, fsBold, clFuchsia}, .options = Transparent},
-    {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg", .labels = {"Label2"}},
+    {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg", .labels = {"Label2"}, .onClick = &TForm1::Image3Click},
     {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = ":/Unit1/Image4.gif"},
-    {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg", .labels = {"Label4"}},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}, .accessibleName = "Остановить музыку"},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track, .accessibleName = "Музыка: трек 3"},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton1", .rect = {48, 472, 33, 25},    .text = "2", .font = Track, .accessibleName = "Музыка: трек 2"},
-    {.kind = Kind::SpeedButton, .name = "SpeedButton3", .rect = {24, 472, 25, 25},    .text = "1", .font = Track, .accessibleName = "Музыка: трек 1"},
+    {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg", .labels = {"Label4"}, .onClick = &TForm1::Image2Click},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}, .accessibleName = "Остановить музыку", .onClick = &TForm1::SpeedButton4Click},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track, .accessibleName = "Музыка: трек 3", .onClick = &TForm1::SpeedButton2Click},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton1", .rect = {48, 472, 33, 25},    .text = "2", .font = Track, .accessibleName = "Музыка: трек 2", .onClick = &TForm1::SpeedButton1Click},
+    {.kind = Kind::SpeedButton, .name = "SpeedButton3", .rect = {24, 472, 25, 25},    .text = "1", .font = Track, .accessibleName = "Музыка: трек 1", .onClick = &TForm1::SpeedButton3Click},
     {.kind = Kind::Label,       .name = "Label2",       .rect = {672, 336, 34, 24},   .text = "Зал", .font = Caption, .options = Transparent},
     {.kind = Kind::Label,       .name = "Label4",       .rect = {752, 336, 57, 24},   .text = "Меню", .font = Caption, .options = Transparent},
     {.kind = Kind::Label,       .name = "Label5",       .rect = {336, 8, 481, 127},   .text = "\"Вкуснелла\"", .font = {"AnastasiaScript", 96, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Image,       .name = "Image1",       .rect = {24, 128, 569, 345},  .picture = ":/Unit1/Image1.jpg"},
-    {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}, .accessibleName = "Выход"},
-    {.kind = Kind::BitBtn,      .name = "BitBtn2",      .rect = {1040, 8, 65, 25},    .text = "Автор", .font = {"Comic Sans MS", 19, fsBold, clNavy}},
-    {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .options = AbortGlyph, .accessibleName = "Выход"},
+    {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}, .accessibleName = "Выход", .onClick = &TForm1::BitBtn1Click},
+    {.kind = Kind::BitBtn,      .name = "BitBtn2",      .rect = {1040, 8, 65, 25},    .text = "Автор", .font = {"Comic Sans MS", 19, fsBold, clNavy}, .onClick = &TForm1::BitBtn2Click},
+    {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .options = AbortGlyph, .accessibleName = "Выход", .onClick = &TForm1::BitBtn3Click},
     // clang-format on
 };
 
 } // namespace
 
-TForm1::TForm1() : TForm(Window, Layout) {
+TForm1::TForm1() : TForm(this, Window, Layout) {
     // The one screen whose closing ends the program (closeEvent).
     setAttribute(Qt::WA_QuitOnClose, true);
-
-    Image2->OnClick = [this] { Image2Click(); };
-    Image3->OnClick = [this] { Image3Click(); };
-    BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    BitBtn1->OnClick = [this] { BitBtn1Click(); };
-    BitBtn3->OnClick = [this] { BitBtn3Click(); };
-    SpeedButton3->OnClick = [this] { SpeedButton3Click(); };
-    SpeedButton1->OnClick = [this] { SpeedButton1Click(); };
-    SpeedButton2->OnClick = [this] { SpeedButton2Click(); };
-    SpeedButton4->OnClick = [this] { SpeedButton4Click(); };
 
     guarded([this] { FormCreate(); });
 }

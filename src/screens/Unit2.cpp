@@ -128,7 +128,7 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {0, 0, 1121, 577}},
 
     // Page 1, "Суп с морепродуктами"
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Суп с морепродуктами", .font = Page1Font, .options = Current},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Суп с морепродуктами", .font = Page1Font, .options = Current, .onMouseMove = &TForm2::TabSheet1MouseMove},
     {.kind = Kind::Label, .name = "Label1",  .parent = "TabSheet1", .rect = {80, 32, 457, 42},  .text = "Суп с морепродуктами", .font = {"Verdana", 35, fsBold | fsItalic, clBlue}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label17", .parent = "TabSheet1", .rect = {40, 104, 118, 22}, .text = "Ингредиенты", .font = P1, .options = Transparent},
     {.kind = Kind::Image, .name = "Image2",  .parent = "TabSheet1", .rect = {576, 8, 521, 305}, .picture = ":/Unit2/Image2.jpg", .labels = {"Label1"}},
@@ -144,23 +144,23 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label11", .parent = "TabSheet1", .rect = {392, 256, 0, 0}, .text = "20 г", .font = P1, .options = Transparent},
     {.kind = Kind::Label, .name = "Label12", .parent = "TabSheet1", .rect = {16, 280, 0, 0},  .text = "Растительное масло", .font = P1, .options = Transparent},
     {.kind = Kind::Label, .name = "Label13", .parent = "TabSheet1", .rect = {16, 304, 0, 0},  .text = "Соль, перец", .font = P1, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {432, 152, 121, 30}, .text = "0", .font = P1, .tabOrder = 1, .labels = {"Label2", "Label3"}},
+    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {432, 152, 121, 30}, .text = "0", .font = P1, .tabOrder = 1, .labels = {"Label2", "Label3"}, .onMouseMove = &TForm2::Edit1MouseMove},
     {.kind = Kind::Edit,  .name = "Edit2",   .parent = "TabSheet1", .rect = {432, 176, 121, 30}, .text = "0", .font = P1, .tabOrder = 2, .labels = {"Label4", "Label5"}},
     {.kind = Kind::Edit,  .name = "Edit3",   .parent = "TabSheet1", .rect = {432, 200, 121, 30}, .text = "0", .font = P1, .tabOrder = 3, .labels = {"Label6", "Label7"}},
     {.kind = Kind::Edit,  .name = "Edit4",   .parent = "TabSheet1", .rect = {432, 224, 121, 30}, .text = "0", .font = P1, .tabOrder = 4, .labels = {"Label8", "Label9"}},
     {.kind = Kind::Edit,  .name = "Edit5",   .parent = "TabSheet1", .rect = {432, 248, 121, 30}, .text = "0", .font = P1, .tabOrder = 5, .labels = {"Label10", "Label11"}},
     {.kind = Kind::Label, .name = "Label14", .parent = "TabSheet1", .rect = {280, 336, 67, 22},  .text = "Порций", .font = P1, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit6",   .parent = "TabSheet1", .rect = {360, 336, 121, 30}, .text = "0", .font = P1, .tabOrder = 6, .labels = {"Label14"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {360, 368, 121, 33}, .text = "Рассчитать", .font = {"Times New Roman", 16, fsBold, clBlue}, .tabOrder = 8},
+    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {360, 368, 121, 33}, .text = "Рассчитать", .font = {"Times New Roman", 16, fsBold, clBlue}, .tabOrder = 8, .onClick = &TForm2::BitBtn1Click},
     {.kind = Kind::Label, .name = "Label15", .parent = "TabSheet1", .rect = {160, 400, 193, 22}, .text = "Требующийся бюджет", .font = P1, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit7",   .parent = "TabSheet1", .rect = {360, 400, 121, 30}, .text = "0", .font = P1, .tabOrder = 7, .labels = {"Label15"}},
-    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet1", .rect = {360, 440, 121, 33}, .text = " << Меню", .font = {"Comic Sans MS", 16, fsRegular, clTeal}, .tabOrder = 9},
+    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet1", .rect = {360, 440, 121, 33}, .text = " << Меню", .font = {"Comic Sans MS", 16, fsRegular, clTeal}, .tabOrder = 9, .onClick = &TForm2::Button2Click},
     {.kind = Kind::Memo,  .name = "Memo2",   .parent = "TabSheet1", .rect = {576, 288, 521, 257}, .text = Memo2Text, .font = {"Times New Roman", 20, fsRegular, clBlue}, .color = clMenu, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet1", .rect = {768, 360, 145, 25}, .text = "Приготовление", .font = {"Monotype Corsiva", 19, fsItalic, clWindowText}, .tabOrder = 10},
+    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet1", .rect = {768, 360, 145, 25}, .text = "Приготовление", .font = {"Monotype Corsiva", 19, fsItalic, clWindowText}, .tabOrder = 10, .onClick = &TForm2::Button7Click},
     {.kind = Kind::Label, .name = "Label74", .parent = "TabSheet1", .rect = {456, 128, 85, 17}, .text = "Цена за 1 кг", .font = {"Times New Roman", 15, fsBold, clBlack}, .visible = false, .options = Transparent},
 
     // Page 2, "Гороховый суп с копченостями"
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Гороховый суп с копченостями"},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Гороховый суп с копченостями", .onMouseMove = &TForm2::TabSheet2MouseMove},
     {.kind = Kind::Label, .name = "Label71", .parent = "TabSheet2", .rect = {168, 16, 387, 43}, .text = "Гороховый суп с копченостями", .font = {"KZ Jikharev", 32, fsRegular, clRed}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label18", .parent = "TabSheet2", .rect = {24, 64, 123, 32},  .text = "Ингредиенты", .font = P2, .options = Transparent},
     {.kind = Kind::Image, .name = "Image1",  .parent = "TabSheet2", .rect = {576, 8, 497, 313}, .picture = ":/Unit2/Image1.jpg", .labels = {"Label71"}},
@@ -179,7 +179,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label31", .parent = "TabSheet2", .rect = {8, 304, 0, 0},   .text = "Лавровых листа", .font = P2, .options = Transparent},
     {.kind = Kind::Label, .name = "Label32", .parent = "TabSheet2", .rect = {320, 304, 0, 0}, .text = "3-4 шт", .font = P2, .options = Transparent},
     {.kind = Kind::Label, .name = "Label33", .parent = "TabSheet2", .rect = {0, 336, 0, 0},   .text = "Соль, перец, растительное масло,зелень по вкусу", .font = P2, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit8",   .parent = "TabSheet2", .rect = {408, 120, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label19", "Label20"}},
+    {.kind = Kind::Edit,  .name = "Edit8",   .parent = "TabSheet2", .rect = {408, 120, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label19", "Label20"}, .onMouseMove = &TForm2::Edit8MouseMove},
     {.kind = Kind::Edit,  .name = "Edit9",   .parent = "TabSheet2", .rect = {408, 152, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 2, .labels = {"Label21", "Label22"}},
     {.kind = Kind::Edit,  .name = "Edit10",  .parent = "TabSheet2", .rect = {408, 184, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label23", "Label24"}},
     {.kind = Kind::Edit,  .name = "Edit11",  .parent = "TabSheet2", .rect = {408, 216, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 4, .labels = {"Label25", "Label26"}},
@@ -187,16 +187,16 @@ const Ctl Layout[] = {
     {.kind = Kind::Edit,  .name = "Edit13",  .parent = "TabSheet2", .rect = {408, 280, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 6, .labels = {"Label29", "Label30"}},
     {.kind = Kind::Label, .name = "Label34", .parent = "TabSheet2", .rect = {256, 392, 70, 32},  .text = "Порций", .font = P2, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit14",  .parent = "TabSheet2", .rect = {344, 400, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 7, .labels = {"Label34"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {344, 424, 121, 25}, .text = "Рассчитать", .font = {"Times New Roman", 19, fsBold, clBlue}, .tabOrder = 9},
+    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {344, 424, 121, 25}, .text = "Рассчитать", .font = {"Times New Roman", 19, fsBold, clBlue}, .tabOrder = 9, .onClick = &TForm2::BitBtn2Click},
     {.kind = Kind::Label, .name = "Label35", .parent = "TabSheet2", .rect = {120, 448, 216, 32}, .text = "Требующийся бюджет", .font = P2, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit15",  .parent = "TabSheet2", .rect = {344, 456, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 8, .labels = {"Label35"}},
-    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet2", .rect = {344, 488, 121, 33}, .text = "<< Меню", .font = {"Comic Sans MS", 19, fsRegular, clNavy}, .tabOrder = 10},
+    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet2", .rect = {344, 488, 121, 33}, .text = "<< Меню", .font = {"Comic Sans MS", 19, fsRegular, clNavy}, .tabOrder = 10, .onClick = &TForm2::Button3Click},
     {.kind = Kind::Memo,  .name = "Memo1",   .parent = "TabSheet2", .rect = {576, 280, 497, 265}, .text = Memo1Text, .font = {"KZ Jikharev", 19, fsRegular, clWhite}, .color = clRed, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet2", .rect = {752, 368, 145, 33}, .text = "Приготовление", .font = {"MS Sans Serif", 16, fsRegular, clWindowText}, .tabOrder = 11},
+    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet2", .rect = {752, 368, 145, 33}, .text = "Приготовление", .font = {"MS Sans Serif", 16, fsRegular, clWindowText}, .tabOrder = 11, .onClick = &TForm2::Button6Click},
     {.kind = Kind::Label, .name = "Label75", .parent = "TabSheet2", .rect = {424, 96, 95, 21}, .text = "Цена за 1 кг", .font = {"Comic Sans MS", 15, fsBold, clBlack}, .visible = false, .options = Transparent},
 
     // Page 3, "Томатный крем-суп с макаронами"
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Томатный крем-суп с макаронами"},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Томатный крем-суп с макаронами", .onMouseMove = &TForm2::TabSheet3MouseMove},
     {.kind = Kind::Label, .name = "Label36", .parent = "TabSheet3", .rect = {80, 16, 303, 22},  .text = "Томатный крем-суп с макаронами", .font = P3, .options = Transparent},
     {.kind = Kind::Label, .name = "Label39", .parent = "TabSheet3", .rect = {80, 88, 118, 22},  .text = "Ингредиенты", .font = P3, .options = Transparent},
     {.kind = Kind::Image, .name = "Image4",  .parent = "TabSheet3", .rect = {608, 0, 505, 281}, .picture = ":/Unit2/Image4.jpg", .labels = {"Label36"}},
@@ -210,22 +210,22 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label45", .parent = "TabSheet3", .rect = {344, 216, 0, 0}, .text = "100 г ", .font = P3Quantity, .options = Transparent},
     {.kind = Kind::Label, .name = "Label46", .parent = "TabSheet3", .rect = {8, 256, 0, 0},   .text = "Зелень по вкусу (в идеале - базилик)", .font = P3, .options = Transparent},
     {.kind = Kind::Label, .name = "Label47", .parent = "TabSheet3", .rect = {8, 288, 0, 0},   .text = "Соль, перец, растительное масло", .font = P3, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit16",  .parent = "TabSheet3", .rect = {408, 144, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label37", "Label38"}},
+    {.kind = Kind::Edit,  .name = "Edit16",  .parent = "TabSheet3", .rect = {408, 144, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label37", "Label38"}, .onMouseMove = &TForm2::Edit16MouseMove},
     {.kind = Kind::Edit,  .name = "Edit17",  .parent = "TabSheet3", .rect = {408, 168, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 2, .labels = {"Label40", "Label41"}},
     {.kind = Kind::Edit,  .name = "Edit18",  .parent = "TabSheet3", .rect = {408, 192, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label42", "Label43"}},
     {.kind = Kind::Edit,  .name = "Edit19",  .parent = "TabSheet3", .rect = {408, 216, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 4, .labels = {"Label44", "Label45"}},
     {.kind = Kind::Label, .name = "Label48", .parent = "TabSheet3", .rect = {320, 336, 67, 22},  .text = "Порций", .font = P3, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit20",  .parent = "TabSheet3", .rect = {400, 336, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 5, .labels = {"Label48"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {400, 368, 121, 25}, .text = "Рассчитать", .font = P3, .tabOrder = 8},
+    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {400, 368, 121, 25}, .text = "Рассчитать", .font = P3, .tabOrder = 8, .onClick = &TForm2::BitBtn3Click},
     {.kind = Kind::Label, .name = "Label49", .parent = "TabSheet3", .rect = {200, 400, 193, 22}, .text = "Требующийся бюджет", .font = P3, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit21",  .parent = "TabSheet3", .rect = {400, 400, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 6, .labels = {"Label49"}},
-    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet3", .rect = {400, 440, 121, 41}, .text = "<< Меню", .font = {"Comic Sans MS", 19, fsRegular, clNavy}, .tabOrder = 7},
+    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet3", .rect = {400, 440, 121, 41}, .text = "<< Меню", .font = {"Comic Sans MS", 19, fsRegular, clNavy}, .tabOrder = 7, .onClick = &TForm2::Button4Click},
     {.kind = Kind::Memo,  .name = "Memo3",   .parent = "TabSheet3", .rect = {608, 264, 505, 265}, .text = Memo3Text, .font = P3, .color = rgb(0xED5A23), .visible = false, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet3", .rect = {824, 336, 121, 33}, .text = "Приготовление", .font = {"Times New Roman", 15, fsBold, clWindowText}, .tabOrder = 9},
+    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet3", .rect = {824, 336, 121, 33}, .text = "Приготовление", .font = {"Times New Roman", 15, fsBold, clWindowText}, .tabOrder = 9, .onClick = &TForm2::Button5Click},
     {.kind = Kind::Label, .name = "Label76", .parent = "TabSheet3", .rect = {424, 120, 82, 19}, .text = "Цена за 1 кг", .font = {"Comic Sans MS", 13, fsBold, clWindowText}, .visible = false},
 
     // Page 4, "Лагман из курицы "
-    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лагман из курицы ", .font = Page4Font},
+    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лагман из курицы ", .font = Page4Font, .onMouseMove = &TForm2::TabSheet4MouseMove},
     {.kind = Kind::Label, .name = "Label50", .parent = "TabSheet4", .rect = {176, 16, 269, 43},   .text = "Лагман из курицы ", .font = {"Monotype Corsiva", 35, fsBold | fsItalic, clNavy}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label73", .parent = "TabSheet4", .rect = {128, 80, 129, 24},   .text = "Ингредиенты", .font = P4, .options = Transparent},
     {.kind = Kind::Image, .name = "Image6",  .parent = "TabSheet4", .rect = {616, -40, 489, 353}, .picture = ":/Unit2/Image6.jpg", .labels = {"Label50"}},
@@ -248,7 +248,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label67", .parent = "TabSheet4", .rect = {16, 320, 0, 0},  .text = "Красный и черный молотый перец ", .font = P4, .options = Transparent},
     {.kind = Kind::Label, .name = "Label68", .parent = "TabSheet4", .rect = {400, 320, 0, 0}, .text = "0,5 ч.л.", .font = P4, .options = Transparent},
     {.kind = Kind::Label, .name = "Label69", .parent = "TabSheet4", .rect = {16, 352, 0, 0},  .text = "Соль", .font = P4, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit22",  .parent = "TabSheet4", .rect = {472, 128, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 2, .labels = {"Label51", "Label52"}},
+    {.kind = Kind::Edit,  .name = "Edit22",  .parent = "TabSheet4", .rect = {472, 128, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 2, .labels = {"Label51", "Label52"}, .onMouseMove = &TForm2::Edit22MouseMove},
     {.kind = Kind::Edit,  .name = "Edit23",  .parent = "TabSheet4", .rect = {472, 152, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 3, .labels = {"Label53", "Label54"}},
     {.kind = Kind::Edit,  .name = "Edit24",  .parent = "TabSheet4", .rect = {472, 176, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 4, .labels = {"Label55", "Label56"}},
     {.kind = Kind::Edit,  .name = "Edit25",  .parent = "TabSheet4", .rect = {472, 200, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 5, .labels = {"Label57", "Label58"}},
@@ -260,12 +260,12 @@ const Ctl Layout[] = {
     {.kind = Kind::Edit,  .name = "Edit31",  .parent = "TabSheet4", .rect = {472, 344, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 12, .labels = {"Label69"}},
     {.kind = Kind::Label, .name = "Label70", .parent = "TabSheet4", .rect = {392, 392, 74, 24},  .text = "Порций", .font = P4, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit32",  .parent = "TabSheet4", .rect = {472, 392, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 13, .labels = {"Label70"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {472, 424, 121, 33}, .text = "Рассчитать", .font = P4, .tabOrder = 11},
+    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {472, 424, 121, 33}, .text = "Рассчитать", .font = P4, .tabOrder = 11, .onClick = &TForm2::BitBtn4Click},
     {.kind = Kind::Label, .name = "Label72", .parent = "TabSheet4", .rect = {248, 464, 210, 24}, .text = "Требующийся бюджет", .font = P4, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit33",  .parent = "TabSheet4", .rect = {472, 456, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 14, .labels = {"Label72"}},
-    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet4", .rect = {472, 496, 121, 33}, .text = "<< Меню", .font = P4, .tabOrder = 1},
+    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet4", .rect = {472, 496, 121, 33}, .text = "<< Меню", .font = P4, .tabOrder = 1, .onClick = &TForm2::Button1Click},
     {.kind = Kind::Memo,  .name = "Memo4",   .parent = "TabSheet4", .rect = {616, 304, 489, 273}, .text = Memo4Text, .font = {"Times New Roman", 19, fsBold, clWhite}, .color = rgb(0x613D30), .tabOrder = 0, .options = ScrollBoth},
-    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet4", .rect = {776, 384, 153, 41}, .text = "Приготовление", .font = {"Arial", 16, fsBold, clGray}, .tabOrder = 15},
+    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet4", .rect = {776, 384, 153, 41}, .text = "Приготовление", .font = {"Arial", 16, fsBold, clGray}, .tabOrder = 15, .onClick = &TForm2::Button8Click},
     {.kind = Kind::Label, .name = "Label77", .parent = "TabSheet4", .rect = {488, 96, 85, 17}, .text = "Цена за 1 кг", .font = {"Times New Roman", 15, fsBold, clRed}, .visible = false, .options = Transparent},
     // clang-format on
 };
@@ -321,85 +321,81 @@ const DishFormula Page4 = {
 } // namespace
 
 // The four dish pages, in the order of their tabs.
-const std::array<DishPageRow<TForm2>, 4> TForm2::Pages = {{
+const std::array<DishPage, 4> TForm2::Pages = {{
     // clang-format off
-    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit1", .hint = "Label74", .formula = Page1},
-     .on = {&TForm2::BitBtn1Click, &TForm2::Button2Click, &TForm2::Button7Click, &TForm2::TabSheet1MouseMove, &TForm2::Edit1MouseMove}},
-    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button3", .preparation = "Memo1", .preparationButton = "Button6", .hintField = "Edit8", .hint = "Label75", .formula = Page2},
-     .on = {&TForm2::BitBtn2Click, &TForm2::Button3Click, &TForm2::Button6Click, &TForm2::TabSheet2MouseMove, &TForm2::Edit8MouseMove}},
-    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button4", .preparation = "Memo3", .preparationButton = "Button5", .hintField = "Edit16", .hint = "Label76", .formula = Page3},
-     .on = {&TForm2::BitBtn3Click, &TForm2::Button4Click, &TForm2::Button5Click, &TForm2::TabSheet3MouseMove, &TForm2::Edit16MouseMove}},
-    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button1", .preparation = "Memo4", .preparationButton = "Button8", .hintField = "Edit22", .hint = "Label77", .formula = Page4},
-     .on = {&TForm2::BitBtn4Click, &TForm2::Button1Click, &TForm2::Button8Click, &TForm2::TabSheet4MouseMove, &TForm2::Edit22MouseMove}},
+    {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit1", .hint = "Label74", .formula = Page1},
+    {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button3", .preparation = "Memo1", .preparationButton = "Button6", .hintField = "Edit8", .hint = "Label75", .formula = Page2},
+    {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button4", .preparation = "Memo3", .preparationButton = "Button5", .hintField = "Edit16", .hint = "Label76", .formula = Page3},
+    {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button1", .preparation = "Memo4", .preparationButton = "Button8", .hintField = "Edit22", .hint = "Label77", .formula = Page4},
     // clang-format on
 }};
 
-TForm2::TForm2() : TForm(Window, Layout) {
-    bindPages<TForm2>(*this, Pages);
+TForm2::TForm2() : TForm(this, Window, Layout) {
+    preparePages(*this, Pages);
 }
 
 void TForm2::BitBtn1Click() {
-    calculatePage(Pages[0].page, *this);
+    calculatePage(Pages[0], *this);
 }
 void TForm2::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button7Click() {
-    showPreparation(Pages[0].page, *this);
+    showPreparation(Pages[0], *this);
 }
 void TForm2::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0].page, *this);
+    pageBackgroundMove(Pages[0], *this);
 }
 void TForm2::Edit1MouseMove() {
-    showHint(Pages[0].page, *this);
+    showHint(Pages[0], *this);
 }
 
 void TForm2::BitBtn2Click() {
-    calculatePage(Pages[1].page, *this);
+    calculatePage(Pages[1], *this);
 }
 void TForm2::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button6Click() {
-    showPreparation(Pages[1].page, *this);
+    showPreparation(Pages[1], *this);
 }
 void TForm2::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1].page, *this);
+    pageBackgroundMove(Pages[1], *this);
 }
 void TForm2::Edit8MouseMove() {
-    showHint(Pages[1].page, *this);
+    showHint(Pages[1], *this);
 }
 
 void TForm2::BitBtn3Click() {
-    calculatePage(Pages[2].page, *this);
+    calculatePage(Pages[2], *this);
 }
 void TForm2::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button5Click() {
-    showPreparation(Pages[2].page, *this);
+    showPreparation(Pages[2], *this);
 }
 void TForm2::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2].page, *this);
+    pageBackgroundMove(Pages[2], *this);
 }
 void TForm2::Edit16MouseMove() {
-    showHint(Pages[2].page, *this);
+    showHint(Pages[2], *this);
 }
 
 void TForm2::BitBtn4Click() {
-    calculatePage(Pages[3].page, *this);
+    calculatePage(Pages[3], *this);
 }
 void TForm2::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button8Click() {
-    showPreparation(Pages[3].page, *this);
+    showPreparation(Pages[3], *this);
 }
 void TForm2::TabSheet4MouseMove() {
-    pageBackgroundMove(Pages[3].page, *this);
+    pageBackgroundMove(Pages[3], *this);
 }
 void TForm2::Edit22MouseMove() {
-    showHint(Pages[3].page, *this);
+    showHint(Pages[3], *this);
 }
 
 } // namespace vk

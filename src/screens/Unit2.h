@@ -157,9 +157,8 @@ class TForm2 : public TForm {
     CONTROL(TLabel, Label77);
 
     // The four dish pages, in the order of their tabs; the bill reads their budget fields.
-    static const std::array<DishPageRow<TForm2>, 4> Pages;
+    static const std::array<DishPage, 4> Pages;
 
-  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button2Click();

@@ -220,13 +220,13 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {8, 8, 1113, 545}},
 
     // Page 1, "Баранина, тушенная с помидорами"
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Баранина, тушенная с помидорами", .font = Page1Font, .options = Current},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Баранина, тушенная с помидорами", .font = Page1Font, .options = Current, .onMouseMove = &TForm3::TabSheet1MouseMove},
     {.kind = Kind::Label, .name = "Label13", .parent = "TabSheet1", .rect = {104, 24, 458, 39}, .text = "Баранина, тушенная с помидорами", .font = {"Monotype Corsiva", 32, fsBold | fsItalic, clGreen}},
     {.kind = Kind::Label, .name = "Label1",  .parent = "TabSheet1", .rect = {56, 80, 129, 24},  .text = "Ингредиенты", .font = P1, .color = clMoneyGreen, .options = Transparent},
     {.kind = Kind::Image, .name = "Image1",  .parent = "TabSheet1", .rect = {624, 0, 473, 313}, .picture = ":/Unit3/Image1.jpg", .labels = {"Label13"}},
     {.kind = Kind::Label, .name = "Label2",  .parent = "TabSheet1", .rect = {8, 128, 0, 0},   .text = "Баранины (или свинины, говядины)", .font = P1},
     {.kind = Kind::Label, .name = "Label3",  .parent = "TabSheet1", .rect = {424, 128, 0, 0}, .text = "500 г", .font = P1},
-    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {488, 120, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 1, .labels = {"Label2", "Label3"}},
+    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {488, 120, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 1, .labels = {"Label2", "Label3"}, .onMouseMove = &TForm3::Edit1MouseMove},
     {.kind = Kind::Label, .name = "Label4",  .parent = "TabSheet1", .rect = {8, 160, 0, 0},   .text = "Помидоров в собственном соку ", .font = P1},
     {.kind = Kind::Label, .name = "Label5",  .parent = "TabSheet1", .rect = {424, 160, 0, 0}, .text = "300 г ", .font = P1},
     {.kind = Kind::Edit,  .name = "Edit2",   .parent = "TabSheet1", .rect = {488, 152, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 2, .labels = {"Label4", "Label5"}},
@@ -243,18 +243,18 @@ const Ctl Layout[] = {
     {.kind = Kind::Memo,  .name = "Memo1",   .parent = "TabSheet1", .rect = {624, 280, 473, 225}, .text = Memo1Text, .font = {"Times New Roman", 16, fsBold, clWhite}, .color = rgb(0xFF8040), .tabOrder = 0, .options = ScrollV | WordWrap},
     {.kind = Kind::Edit,  .name = "Edit4",   .parent = "TabSheet1", .rect = {488, 296, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 4, .labels = {"Label11"}},
     {.kind = Kind::Edit,  .name = "Edit5",   .parent = "TabSheet1", .rect = {488, 376, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 5, .labels = {"Label12"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {488, 336, 121, 33}, .text = "Рассчитать", .font = P1Button, .tabOrder = 6},
-    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {488, 416, 121, 33}, .text = "<< Меню", .font = P1Button, .tabOrder = 7},
-    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet1", .rect = {784, 344, 129, 33}, .text = "Приготовление", .font = Button8Font, .tabOrder = 8},
+    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {488, 336, 121, 33}, .text = "Рассчитать", .font = P1Button, .tabOrder = 6, .onClick = &TForm3::BitBtn1Click},
+    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {488, 416, 121, 33}, .text = "<< Меню", .font = P1Button, .tabOrder = 7, .onClick = &TForm3::Button1Click},
+    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet1", .rect = {784, 344, 129, 33}, .text = "Приготовление", .font = Button8Font, .tabOrder = 8, .onClick = &TForm3::Button8Click},
 
     // Page 2, "Ленивые голубцы"
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Ленивые голубцы"},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Ленивые голубцы", .onMouseMove = &TForm3::TabSheet2MouseMove},
     {.kind = Kind::Label, .name = "Label53", .parent = "TabSheet2", .rect = {128, 16, 280, 42}, .text = "Ленивые голубцы", .font = {"Times New Roman", 37, fsRegular, clGreen}},
     {.kind = Kind::Label, .name = "Label14", .parent = "TabSheet2", .rect = {88, 80, 119, 23},  .text = "Ингредиенты", .font = P2},
     {.kind = Kind::Image, .name = "Image2",  .parent = "TabSheet2", .rect = {584, 0, 481, 313}, .picture = ":/Unit3/Image2.jpg", .labels = {"Label53"}},
     {.kind = Kind::Label, .name = "Label15", .parent = "TabSheet2", .rect = {8, 120, 0, 0},   .text = "Капусты", .font = P2},
     {.kind = Kind::Label, .name = "Label16", .parent = "TabSheet2", .rect = {384, 128, 0, 0}, .text = "400 г ", .font = P2},
-    {.kind = Kind::Edit,  .name = "Edit6",   .parent = "TabSheet2", .rect = {448, 128, 121, 31}, .text = "0", .font = P2, .tabOrder = 1, .labels = {"Label15", "Label16"}},
+    {.kind = Kind::Edit,  .name = "Edit6",   .parent = "TabSheet2", .rect = {448, 128, 121, 31}, .text = "0", .font = P2, .tabOrder = 1, .labels = {"Label15", "Label16"}, .onMouseMove = &TForm3::Edit6MouseMove},
     {.kind = Kind::Label, .name = "Label17", .parent = "TabSheet2", .rect = {8, 144, 0, 0},   .text = "Фарша (любого, по вкусу)", .font = P2},
     {.kind = Kind::Label, .name = "Label18", .parent = "TabSheet2", .rect = {384, 152, 0, 0}, .text = "500 г ", .font = P2},
     {.kind = Kind::Edit,  .name = "Edit7",   .parent = "TabSheet2", .rect = {448, 152, 121, 31}, .text = "0", .font = P2, .tabOrder = 2, .labels = {"Label17", "Label18"}},
@@ -278,18 +278,18 @@ const Ctl Layout[] = {
     {.kind = Kind::Memo,  .name = "Memo2",   .parent = "TabSheet2", .rect = {584, 296, 481, 217}, .text = Memo2Text, .font = P2, .color = rgb(0xFF8040), .tabOrder = 0, .options = ScrollV | WordWrap},
     {.kind = Kind::Edit,  .name = "Edit12",  .parent = "TabSheet2", .rect = {416, 352, 121, 31}, .text = "0", .font = P2, .tabOrder = 7, .labels = {"Label29"}},
     {.kind = Kind::Edit,  .name = "Edit13",  .parent = "TabSheet2", .rect = {416, 432, 121, 31}, .text = "0", .font = P2, .tabOrder = 8, .labels = {"Label30"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {416, 384, 121, 41}, .text = "Рассчитать", .font = P2, .tabOrder = 9},
-    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet2", .rect = {416, 464, 121, 33}, .text = "<< Меню", .font = P2, .tabOrder = 10},
-    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet2", .rect = {744, 344, 145, 33}, .text = "Приготовление", .font = {"Times New Roman", 19, fsRegular, clGreen}, .tabOrder = 11},
+    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {416, 384, 121, 41}, .text = "Рассчитать", .font = P2, .tabOrder = 9, .onClick = &TForm3::BitBtn2Click},
+    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet2", .rect = {416, 464, 121, 33}, .text = "<< Меню", .font = P2, .tabOrder = 10, .onClick = &TForm3::Button2Click},
+    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet2", .rect = {744, 344, 145, 33}, .text = "Приготовление", .font = {"Times New Roman", 19, fsRegular, clGreen}, .tabOrder = 11, .onClick = &TForm3::Button7Click},
 
     // Page 3, "Рататуй". The title comes after the photo: it is drawn over the photo's corner.
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Рататуй"},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Рататуй", .onMouseMove = &TForm3::TabSheet3MouseMove},
     {.kind = Kind::Label, .name = "Label31", .parent = "TabSheet3", .rect = {104, 8, 92, 19},   .text = "Ингредиенты", .font = P3},
     {.kind = Kind::Image, .name = "Image3",  .parent = "TabSheet3", .rect = {624, 8, 441, 305}, .picture = ":/Unit3/Image3.bmp", .labels = {"Label52"}},
     {.kind = Kind::Label, .name = "Label52", .parent = "TabSheet3", .rect = {624, 16, 98, 31},  .text = "Рататуй", .font = {"Times New Roman", 27, fsBold, clGreen}},
     {.kind = Kind::Label, .name = "Label32", .parent = "TabSheet3", .rect = {16, 32, 0, 0},   .text = "Баклажаны ", .font = P3},
     {.kind = Kind::Label, .name = "Label33", .parent = "TabSheet3", .rect = {424, 32, 0, 0},  .text = "300 г", .font = P3},
-    {.kind = Kind::Edit,  .name = "Edit14",  .parent = "TabSheet3", .rect = {480, 32, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 1, .labels = {"Label32", "Label33"}},
+    {.kind = Kind::Edit,  .name = "Edit14",  .parent = "TabSheet3", .rect = {480, 32, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 1, .labels = {"Label32", "Label33"}, .onMouseMove = &TForm3::Edit14MouseMove},
     {.kind = Kind::Label, .name = "Label34", .parent = "TabSheet3", .rect = {16, 56, 0, 0},   .text = "Кабачки и цуккини ", .font = P3},
     {.kind = Kind::Label, .name = "Label35", .parent = "TabSheet3", .rect = {424, 56, 0, 0},  .text = "300 г", .font = P3},
     {.kind = Kind::Edit,  .name = "Edit15",  .parent = "TabSheet3", .rect = {480, 56, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 2, .labels = {"Label34", "Label35"}},
@@ -318,18 +318,18 @@ const Ctl Layout[] = {
     {.kind = Kind::Memo,  .name = "Memo3",   .parent = "TabSheet3", .rect = {624, 288, 441, 217}, .text = Memo3Text, .font = P3, .color = rgb(0x80FF00), .tabOrder = 0, .options = ScrollV | WordWrap},
     {.kind = Kind::Edit,  .name = "Edit19",  .parent = "TabSheet3", .rect = {488, 432, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 6, .labels = {"Label54"}},
     {.kind = Kind::Edit,  .name = "Edit20",  .parent = "TabSheet3", .rect = {488, 488, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 7, .labels = {"Label55"}},
-    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet3", .rect = {64, 472, 113, 33},  .text = "<< Меню", .font = {"Times New Roman", 16, fsRegular, clTeal}, .tabOrder = 8},
-    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {488, 456, 121, 33}, .text = "Рассчитать", .font = {"KZ Taurus", 16, fsRegular, clNavy}, .tabOrder = 9},
-    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {776, 352, 121, 33}, .text = "Приготовление", .font = P3, .tabOrder = 10},
+    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet3", .rect = {64, 472, 113, 33},  .text = "<< Меню", .font = {"Times New Roman", 16, fsRegular, clTeal}, .tabOrder = 8, .onClick = &TForm3::Button3Click},
+    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {488, 456, 121, 33}, .text = "Рассчитать", .font = {"KZ Taurus", 16, fsRegular, clNavy}, .tabOrder = 9, .onClick = &TForm3::BitBtn3Click},
+    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {776, 352, 121, 33}, .text = "Приготовление", .font = P3, .tabOrder = 10, .onClick = &TForm3::Button6Click},
 
     // Page 4, "Лазанья"
-    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лазанья"},
+    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лазанья", .onMouseMove = &TForm3::TabSheet4MouseMove},
     {.kind = Kind::Label, .name = "Label56", .parent = "TabSheet4", .rect = {344, 8, 91, 36},  .text = "Лазанья", .font = {"Monotype Corsiva", 29, fsBold | fsItalic, clOlive}},
     {.kind = Kind::Label, .name = "Label79", .parent = "TabSheet4", .rect = {64, 40, 119, 23}, .text = "Ингредиенты", .font = P4},
     {.kind = Kind::Image, .name = "Image5",  .parent = "TabSheet4", .rect = {576, 0, 473, 289}, .picture = ":/Unit3/Image5.bmp", .labels = {"Label56"}},
     {.kind = Kind::Label, .name = "Label57", .parent = "TabSheet4", .rect = {16, 80, 0, 0},   .text = "Листов лазаньи", .font = P4},
     {.kind = Kind::Label, .name = "Label58", .parent = "TabSheet4", .rect = {320, 80, 0, 0},  .text = "200-250 г ", .font = P4},
-    {.kind = Kind::Edit,  .name = "Edit21",  .parent = "TabSheet4", .rect = {440, 80, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 1, .labels = {"Label57", "Label58"}},
+    {.kind = Kind::Edit,  .name = "Edit21",  .parent = "TabSheet4", .rect = {440, 80, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 1, .labels = {"Label57", "Label58"}, .onMouseMove = &TForm3::Edit21MouseMove},
     {.kind = Kind::Label, .name = "Label59", .parent = "TabSheet4", .rect = {16, 104, 0, 0},  .text = "Фарша", .font = P4},
     {.kind = Kind::Label, .name = "Label60", .parent = "TabSheet4", .rect = {368, 104, 0, 0}, .text = "1 кг ", .font = P4},
     {.kind = Kind::Edit,  .name = "Edit22",  .parent = "TabSheet4", .rect = {440, 104, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 2, .labels = {"Label59", "Label60"}},
@@ -365,9 +365,9 @@ const Ctl Layout[] = {
     {.kind = Kind::Memo,  .name = "Memo4",   .parent = "TabSheet4", .rect = {576, 272, 473, 233}, .text = Memo4Text, .font = {"Arial", 21, fsRegular, clWhite}, .color = rgb(0x804000), .visible = false, .tabOrder = 0, .options = ScrollV | WordWrap},
     {.kind = Kind::Edit,  .name = "Edit31",  .parent = "TabSheet4", .rect = {408, 376, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 11, .labels = {"Label80"}},
     {.kind = Kind::Edit,  .name = "Edit32",  .parent = "TabSheet4", .rect = {408, 440, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 12, .labels = {"Label81"}},
-    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet4", .rect = {408, 472, 121, 33}, .text = "<< Меню", .font = P4Button, .tabOrder = 13},
-    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {408, 408, 121, 33}, .text = "Рассчитать", .font = P4Button, .tabOrder = 14},
-    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet4", .rect = {760, 336, 129, 33}, .text = "Приготовление", .font = {"MS Sans Serif", 13, fsBold, clOlive}, .tabOrder = 15},
+    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet4", .rect = {408, 472, 121, 33}, .text = "<< Меню", .font = P4Button, .tabOrder = 13, .onClick = &TForm3::Button4Click},
+    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {408, 408, 121, 33}, .text = "Рассчитать", .font = P4Button, .tabOrder = 14, .onClick = &TForm3::BitBtn4Click},
+    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet4", .rect = {760, 336, 129, 33}, .text = "Приготовление", .font = {"MS Sans Serif", 13, fsBold, clOlive}, .tabOrder = 15, .onClick = &TForm3::Button5Click},
     // clang-format on
 };
 
@@ -409,89 +409,85 @@ const DishFormula Page4 = {
 } // namespace
 
 // The four dish pages, in the order of their tabs.
-const std::array<DishPageRow<TForm3>, 4> TForm3::Pages = {{
+const std::array<DishPage, 4> TForm3::Pages = {{
     // clang-format off
-    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button1", .preparation = "Memo1", .preparationButton = "Button8", .hintField = "Edit1", .hint = "Label84", .formula = Page1},
-     .on = {&TForm3::BitBtn1Click, &TForm3::Button1Click, &TForm3::Button8Click, &TForm3::TabSheet1MouseMove, &TForm3::Edit1MouseMove}},
-    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit6", .hint = "Label83", .formula = Page2},
-     .on = {&TForm3::BitBtn2Click, &TForm3::Button2Click, &TForm3::Button7Click, &TForm3::TabSheet2MouseMove, &TForm3::Edit6MouseMove}},
-    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button3", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit14", .hint = "Label85", .formula = Page3},
-     .on = {&TForm3::BitBtn3Click, &TForm3::Button3Click, &TForm3::Button6Click, &TForm3::TabSheet3MouseMove, &TForm3::Edit14MouseMove}},
-    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button4", .preparation = "Memo4", .preparationButton = "Button5", .hintField = "Edit21", .hint = "Label86", .formula = Page4},
-     .on = {&TForm3::BitBtn4Click, &TForm3::Button4Click, &TForm3::Button5Click, &TForm3::TabSheet4MouseMove, &TForm3::Edit21MouseMove}},
+    {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button1", .preparation = "Memo1", .preparationButton = "Button8", .hintField = "Edit1", .hint = "Label84", .formula = Page1},
+    {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit6", .hint = "Label83", .formula = Page2},
+    {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button3", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit14", .hint = "Label85", .formula = Page3},
+    {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button4", .preparation = "Memo4", .preparationButton = "Button5", .hintField = "Edit21", .hint = "Label86", .formula = Page4},
     // clang-format on
 }};
 
-TForm3::TForm3() : TForm(Window, Layout) {
-    bindPages<TForm3>(*this, Pages);
+TForm3::TForm3() : TForm(this, Window, Layout) {
+    preparePages(*this, Pages);
 }
 
 // Page 1.
 void TForm3::BitBtn1Click() {
-    calculatePage(Pages[0].page, *this);
+    calculatePage(Pages[0], *this);
 }
 void TForm3::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button8Click() {
-    showPreparation(Pages[0].page, *this);
+    showPreparation(Pages[0], *this);
 }
 void TForm3::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0].page, *this);
+    pageBackgroundMove(Pages[0], *this);
 }
 void TForm3::Edit1MouseMove() {
-    showHint(Pages[0].page, *this);
+    showHint(Pages[0], *this);
 }
 
 // Page 2.
 void TForm3::BitBtn2Click() {
-    calculatePage(Pages[1].page, *this);
+    calculatePage(Pages[1], *this);
 }
 void TForm3::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button7Click() {
-    showPreparation(Pages[1].page, *this);
+    showPreparation(Pages[1], *this);
 }
 void TForm3::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1].page, *this);
+    pageBackgroundMove(Pages[1], *this);
 }
 void TForm3::Edit6MouseMove() {
-    showHint(Pages[1].page, *this);
+    showHint(Pages[1], *this);
 }
 
 // Page 3.
 void TForm3::BitBtn3Click() {
-    calculatePage(Pages[2].page, *this);
+    calculatePage(Pages[2], *this);
 }
 void TForm3::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button6Click() {
-    showPreparation(Pages[2].page, *this);
+    showPreparation(Pages[2], *this);
 }
 void TForm3::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2].page, *this);
+    pageBackgroundMove(Pages[2], *this);
 }
 void TForm3::Edit14MouseMove() {
-    showHint(Pages[2].page, *this);
+    showHint(Pages[2], *this);
 }
 
 // Page 4.
 void TForm3::BitBtn4Click() {
-    calculatePage(Pages[3].page, *this);
+    calculatePage(Pages[3], *this);
 }
 void TForm3::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button5Click() {
-    showPreparation(Pages[3].page, *this);
+    showPreparation(Pages[3], *this);
 }
 void TForm3::TabSheet4MouseMove() {
-    pageBackgroundMove(Pages[3].page, *this);
+    pageBackgroundMove(Pages[3], *this);
 }
 void TForm3::Edit21MouseMove() {
-    showHint(Pages[3].page, *this);
+    showHint(Pages[3], *this);
 }
 
 } // namespace vk

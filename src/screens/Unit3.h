@@ -166,9 +166,8 @@ class TForm3 : public TForm {
     CONTROL(TButton, Button5);
 
     // The four dish pages, in the order of their tabs; the bill reads their budget fields.
-    static const std::array<DishPageRow<TForm3>, 4> Pages;
+    static const std::array<DishPage, 4> Pages;
 
-  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button1Click();

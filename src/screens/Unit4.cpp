@@ -132,13 +132,13 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {8, 8, 1113, 561}, .font = PageFont, .tabOrder = 0},
 
     // Page 1, "Гнездо глухаря"
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Гнездо глухаря"},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Гнездо глухаря", .onMouseMove = &TForm4::TabSheet1MouseMove},
     {.kind = Kind::Label,  .name = "Label1",  .parent = "TabSheet1", .rect = {656, 8, 196, 39},  .text = "Гнездо глухаря", .font = {"Monotype Corsiva", 32, fsBold | fsItalic, clYellow}},
     {.kind = Kind::Label,  .name = "Label2",  .parent = "TabSheet1", .rect = {480, 48, 155, 31}, .text = "Ингредиенты", .font = P1},
     {.kind = Kind::Image,  .name = "Image1",  .parent = "TabSheet1", .rect = {8, 8, 457, 305}, .picture = ":/Unit4/Image1.jpg", .labels = {"Label1"}},
     {.kind = Kind::Label,  .name = "Label3",  .parent = "TabSheet1", .rect = {480, 80, 0, 0},  .text = "Куриного филе", .font = P1},
     {.kind = Kind::Label,  .name = "Label4",  .parent = "TabSheet1", .rect = {832, 80, 0, 0},  .text = "500 г", .font = P1},
-    {.kind = Kind::Edit,   .name = "Edit1",   .parent = "TabSheet1", .rect = {904, 80, 80, 35},  .text = "0", .font = P1Field, .tabOrder = 1, .labels = {"Label3", "Label4"}},
+    {.kind = Kind::Edit,   .name = "Edit1",   .parent = "TabSheet1", .rect = {904, 80, 80, 35},  .text = "0", .font = P1Field, .tabOrder = 1, .labels = {"Label3", "Label4"}, .onMouseMove = &TForm4::Edit1MouseMove},
     {.kind = Kind::Label,  .name = "Label5",  .parent = "TabSheet1", .rect = {480, 112, 0, 0}, .text = "Яйцо", .font = P1},
     {.kind = Kind::Label,  .name = "Label6",  .parent = "TabSheet1", .rect = {832, 112, 0, 0}, .text = "5 шт", .font = P1},
     {.kind = Kind::Edit,   .name = "Edit2",   .parent = "TabSheet1", .rect = {904, 112, 80, 35}, .text = "0", .font = P1Field, .tabOrder = 2, .labels = {"Label5", "Label6"}},
@@ -155,23 +155,23 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label15", .parent = "TabSheet1", .rect = {472, 288, 0, 0}, .text = "3-4 перепелиных яйца для украшения", .font = P1, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label17", .parent = "TabSheet1", .rect = {768, 336, 89, 31}, .text = "Порций", .font = P1},
     {.kind = Kind::Edit,   .name = "Edit6",   .parent = "TabSheet1", .rect = {864, 336, 113, 35}, .text = "0", .font = P1Field, .tabOrder = 6, .labels = {"Label17"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {864, 376, 113, 33}, .text = "Рассчитать", .font = {"Arial Black", 16, fsBold, clTeal}, .tabOrder = 7},
+    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {864, 376, 113, 33}, .text = "Рассчитать", .font = {"Arial Black", 16, fsBold, clTeal}, .tabOrder = 7, .onClick = &TForm4::BitBtn1Click},
     {.kind = Kind::Label,  .name = "Label18", .parent = "TabSheet1", .rect = {592, 416, 267, 31}, .text = "Требующийся бюджет ", .font = P1},
     {.kind = Kind::Edit,   .name = "Edit7",   .parent = "TabSheet1", .rect = {864, 416, 113, 35}, .text = "0", .font = P1Field, .tabOrder = 9, .labels = {"Label18"}},
-    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {864, 456, 115, 33}, .text = "<< Меню", .font = {"Arial", 19, fsBold, clTeal}, .tabOrder = 8},
+    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {864, 456, 115, 33}, .text = "<< Меню", .font = {"Arial", 19, fsBold, clTeal}, .tabOrder = 8, .onClick = &TForm4::Button1Click},
     {.kind = Kind::Memo,   .name = "Memo1",   .parent = "TabSheet1", .rect = {8, 304, 457, 217}, .text = Memo1Text, .font = {"Arial", 19, fsRegular, clWhite}, .color = rgb(0x9D9D00), .visible = false, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet1", .rect = {144, 336, 145, 33}, .text = "Приготовление", .tabOrder = 10},
+    {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet1", .rect = {144, 336, 145, 33}, .text = "Приготовление", .tabOrder = 10, .onClick = &TForm4::Button8Click},
     {.kind = Kind::Label,  .name = "Label16", .parent = "TabSheet1", .rect = {1048, 48, 51, 15}, .text = "Сумма кг", .visible = false},
     {.kind = Kind::Label,  .name = "Label14", .parent = "TabSheet1", .rect = {504, 224, 5, 22}, .text = "", .font = {"KZ Taurus", 19, fsRegular, clTeal}},
 
     // Page 2, "Салат \"Весенний день\"": the price fields overlap, each 24 px below the one above
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Салат \"Весенний день\""},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Салат \"Весенний день\"", .onMouseMove = &TForm4::TabSheet2MouseMove},
     {.kind = Kind::Label,  .name = "Label19", .parent = "TabSheet2", .rect = {544, 8, 369, 43},  .text = "Салат \"Весенний день\"", .font = {"Trebuchet MS", 35, fsRegular, clGreen}},
     {.kind = Kind::Label,  .name = "Label20", .parent = "TabSheet2", .rect = {512, 56, 155, 31}, .text = "Ингредиенты", .font = P2},
     {.kind = Kind::Image,  .name = "Image2",  .parent = "TabSheet2", .rect = {8, 0, 441, 329}, .picture = ":/Unit4/Image2.jpg", .labels = {"Label19"}},
     {.kind = Kind::Label,  .name = "Label21", .parent = "TabSheet2", .rect = {464, 104, 0, 0}, .text = "Куриного филе", .font = P2},
     {.kind = Kind::Label,  .name = "Label22", .parent = "TabSheet2", .rect = {816, 112, 0, 0}, .text = "500 г", .font = P2},
-    {.kind = Kind::Edit,   .name = "Edit14",  .parent = "TabSheet2", .rect = {888, 120, 105, 28}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label21", "Label22"}},
+    {.kind = Kind::Edit,   .name = "Edit14",  .parent = "TabSheet2", .rect = {888, 120, 105, 28}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label21", "Label22"}, .onMouseMove = &TForm4::Edit14MouseMove},
     {.kind = Kind::Label,  .name = "Label23", .parent = "TabSheet2", .rect = {464, 128, 0, 0}, .text = "Яйцо", .font = P2},
     {.kind = Kind::Label,  .name = "Label24", .parent = "TabSheet2", .rect = {816, 136, 0, 0}, .text = "3 шт", .font = P2},
     {.kind = Kind::Edit,   .name = "Edit15",  .parent = "TabSheet2", .rect = {888, 144, 105, 28}, .text = "0", .font = P2Field, .tabOrder = 4, .labels = {"Label23", "Label24"}},
@@ -188,22 +188,22 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label32", .parent = "TabSheet2", .rect = {464, 272, 0, 0}, .text = "Соль,майонез", .font = P2},
     {.kind = Kind::Label,  .name = "Label33", .parent = "TabSheet2", .rect = {768, 296, 89, 31}, .text = "Порций", .font = P2},
     {.kind = Kind::Edit,   .name = "Edit19",  .parent = "TabSheet2", .rect = {872, 304, 121, 28}, .text = "0", .font = P2Field, .tabOrder = 8, .labels = {"Label33"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {872, 336, 131, 33}, .text = "Рассчитать", .font = {"Times New Roman", 21, fsRegular, clGreen}, .tabOrder = 2},
+    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {872, 336, 131, 33}, .text = "Рассчитать", .font = {"Times New Roman", 21, fsRegular, clGreen}, .tabOrder = 2, .onClick = &TForm4::BitBtn2Click},
     {.kind = Kind::Label,  .name = "Label34", .parent = "TabSheet2", .rect = {600, 368, 267, 31}, .text = "Требующийся бюджет ", .font = P2},
     {.kind = Kind::Edit,   .name = "Edit20",  .parent = "TabSheet2", .rect = {872, 376, 129, 28}, .text = "0", .font = P2Field, .tabOrder = 9, .labels = {"Label34"}},
-    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet2", .rect = {872, 416, 129, 33}, .text = "<< Меню", .font = {"Arial", 13, fsBold, clPurple}, .tabOrder = 1},
+    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet2", .rect = {872, 416, 129, 33}, .text = "<< Меню", .font = {"Arial", 13, fsBold, clPurple}, .tabOrder = 1, .onClick = &TForm4::Button2Click},
     {.kind = Kind::Memo,   .name = "Memo2",   .parent = "TabSheet2", .rect = {8, 296, 441, 233}, .text = Memo2Text, .font = {"Arial", 16, fsBold, clGreen}, .visible = false, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet2", .rect = {144, 352, 145, 33}, .text = "Приготовление", .tabOrder = 10},
+    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet2", .rect = {144, 352, 145, 33}, .text = "Приготовление", .tabOrder = 10, .onClick = &TForm4::Button7Click},
     {.kind = Kind::Label,  .name = "Label61", .parent = "TabSheet2", .rect = {1032, 88, 51, 15}, .text = "Cумма кг", .visible = false},
 
     // Page 3, "Салат со свеклой и черносливом"
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Салат со свеклой и черносливом"},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Салат со свеклой и черносливом", .onMouseMove = &TForm4::TabSheet3MouseMove},
     {.kind = Kind::Label,  .name = "Label35", .parent = "TabSheet3", .rect = {552, 24, 350, 33}, .text = "Салат со свеклой и черносливом", .font = {"Monotype Corsiva", 27, fsBold | fsItalic, clMaroon}},
     {.kind = Kind::Label,  .name = "Label36", .parent = "TabSheet3", .rect = {624, 64, 155, 31}, .text = "Ингредиенты", .font = P3},
     {.kind = Kind::Image,  .name = "Image3",  .parent = "TabSheet3", .rect = {16, 8, 457, 305}, .picture = ":/Unit4/Image3.bmp", .labels = {"Label35"}},
     {.kind = Kind::Label,  .name = "Label37", .parent = "TabSheet3", .rect = {496, 96, 0, 0},  .text = "Свекла", .font = P3},
     {.kind = Kind::Label,  .name = "Label38", .parent = "TabSheet3", .rect = {744, 104, 0, 0}, .text = "1 кг", .font = P3},
-    {.kind = Kind::Edit,   .name = "Edit8",   .parent = "TabSheet3", .rect = {856, 104, 80, 32}, .text = "0", .font = P3Field, .tabOrder = 1, .labels = {"Label37", "Label38"}},
+    {.kind = Kind::Edit,   .name = "Edit8",   .parent = "TabSheet3", .rect = {856, 104, 80, 32}, .text = "0", .font = P3Field, .tabOrder = 1, .labels = {"Label37", "Label38"}, .onMouseMove = &TForm4::Edit8MouseMove},
     {.kind = Kind::Label,  .name = "Label39", .parent = "TabSheet3", .rect = {496, 128, 0, 0}, .text = "Чернослив", .font = P3},
     {.kind = Kind::Label,  .name = "Label40", .parent = "TabSheet3", .rect = {744, 136, 0, 0}, .text = "300 г", .font = P3},
     {.kind = Kind::Edit,   .name = "Edit9",   .parent = "TabSheet3", .rect = {856, 136, 80, 32}, .text = "0", .font = P3Field, .tabOrder = 2, .labels = {"Label39", "Label40"}},
@@ -216,22 +216,22 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label45", .parent = "TabSheet3", .rect = {496, 224, 0, 0}, .text = "майонез,соль", .font = P3},
     {.kind = Kind::Label,  .name = "Label46", .parent = "TabSheet3", .rect = {696, 272, 89, 31}, .text = "Порций", .font = P3},
     {.kind = Kind::Edit,   .name = "Edit12",  .parent = "TabSheet3", .rect = {816, 272, 121, 32}, .text = "0", .font = P3Field, .tabOrder = 5, .labels = {"Label46"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {816, 320, 121, 33}, .text = "Рассчитать", .font = {"Arial", 12, fsBold, clMaroon}, .tabOrder = 8},
+    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {816, 320, 121, 33}, .text = "Рассчитать", .font = {"Arial", 12, fsBold, clMaroon}, .tabOrder = 8, .onClick = &TForm4::BitBtn3Click},
     {.kind = Kind::Label,  .name = "Label47", .parent = "TabSheet3", .rect = {536, 360, 267, 31}, .text = "Требующийся бюджет ", .font = P3},
     {.kind = Kind::Edit,   .name = "Edit13",  .parent = "TabSheet3", .rect = {816, 360, 121, 32}, .text = "0", .font = P3Field, .tabOrder = 6, .labels = {"Label47"}},
-    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet3", .rect = {816, 408, 121, 33}, .text = "<< Меню", .tabOrder = 7},
+    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet3", .rect = {816, 408, 121, 33}, .text = "<< Меню", .tabOrder = 7, .onClick = &TForm4::Button3Click},
     {.kind = Kind::Memo,   .name = "Memo3",   .parent = "TabSheet3", .rect = {16, 312, 457, 209}, .text = Memo3Text, .font = {"Times New Roman", 16, fsRegular, clMaroon}, .color = rgb(0xFFFF80), .visible = false, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {144, 368, 153, 33}, .text = "Приготовление", .tabOrder = 9},
+    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {144, 368, 153, 33}, .text = "Приготовление", .tabOrder = 9, .onClick = &TForm4::Button6Click},
     {.kind = Kind::Label,  .name = "Label62", .parent = "TabSheet3", .rect = {1040, 72, 51, 15}, .text = "Сумма кг", .visible = false},
 
     // Page 4, "Салат с сухариками, куриным филе, сыром и кукурузой"
-    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Салат с сухариками, куриным филе, сыром и кукурузой", .options = Current},
+    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Салат с сухариками, куриным филе, сыром и кукурузой", .options = Current, .onMouseMove = &TForm4::TabSheet4MouseMove},
     {.kind = Kind::Label,  .name = "Label48", .parent = "TabSheet4", .rect = {464, 24, 566, 36}, .text = "Салат с сухариками, куриным филе, сыром и кукурузой", .font = {"Monotype Corsiva", 29, fsBold | fsItalic, clYellow}},
     {.kind = Kind::Label,  .name = "Label49", .parent = "TabSheet4", .rect = {584, 64, 98, 17}, .text = "Ингредиенты", .font = {"Times New Roman", 15, fsBold, clYellow}},
     {.kind = Kind::Image,  .name = "Image4",  .parent = "TabSheet4", .rect = {8, 0, 441, 305}, .picture = ":/Unit4/Image4.jpg", .labels = {"Label48"}},
     {.kind = Kind::Label,  .name = "Label50", .parent = "TabSheet4", .rect = {456, 88, 0, 0},  .text = "Куриного филе", .font = P4},
     {.kind = Kind::Label,  .name = "Label51", .parent = "TabSheet4", .rect = {768, 96, 0, 0},  .text = "300 г", .font = P4},
-    {.kind = Kind::Edit,   .name = "Edit21",  .parent = "TabSheet4", .rect = {848, 96, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 1, .labels = {"Label50", "Label51"}},
+    {.kind = Kind::Edit,   .name = "Edit21",  .parent = "TabSheet4", .rect = {848, 96, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 1, .labels = {"Label50", "Label51"}, .onMouseMove = &TForm4::Edit21MouseMove},
     {.kind = Kind::Label,  .name = "Label52", .parent = "TabSheet4", .rect = {456, 120, 0, 0}, .text = "Хлеб", .font = P4},
     {.kind = Kind::Label,  .name = "Label53", .parent = "TabSheet4", .rect = {768, 128, 0, 0}, .text = "200 г", .font = P4},
     {.kind = Kind::Edit,   .name = "Edit22",  .parent = "TabSheet4", .rect = {848, 128, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 2, .labels = {"Label52", "Label53"}},
@@ -244,12 +244,12 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label58", .parent = "TabSheet4", .rect = {456, 240, 0, 0}, .text = "Майонез, соль,растительное масло", .font = P4},
     {.kind = Kind::Label,  .name = "Label59", .parent = "TabSheet4", .rect = {760, 272, 67, 22}, .text = "Порций", .font = P4},
     {.kind = Kind::Edit,   .name = "Edit25",  .parent = "TabSheet4", .rect = {848, 264, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 5, .labels = {"Label59"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {848, 312, 121, 33}, .text = "Рассчитать", .font = P4Field, .tabOrder = 8},
+    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {848, 312, 121, 33}, .text = "Рассчитать", .font = P4Field, .tabOrder = 8, .onClick = &TForm4::BitBtn4Click},
     {.kind = Kind::Label,  .name = "Label60", .parent = "TabSheet4", .rect = {648, 360, 198, 22}, .text = "Требующийся бюджет ", .font = P4},
     {.kind = Kind::Edit,   .name = "Edit26",  .parent = "TabSheet4", .rect = {848, 360, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 6, .labels = {"Label60"}},
-    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet4", .rect = {848, 408, 123, 33}, .text = "<< Меню", .font = Button5Font, .tabOrder = 7},
+    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet4", .rect = {848, 408, 123, 33}, .text = "<< Меню", .font = Button5Font, .tabOrder = 7, .onClick = &TForm4::Button5Click},
     {.kind = Kind::Memo,   .name = "Memo4",   .parent = "TabSheet4", .rect = {8, 288, 441, 233}, .text = Memo4Text, .font = {"Times New Roman", 15, fsBold, clYellow}, .color = clGreen, .visible = false, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet4", .rect = {136, 352, 107, 25}, .text = "Приготовление", .tabOrder = 9},
+    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet4", .rect = {136, 352, 107, 25}, .text = "Приготовление", .tabOrder = 9, .onClick = &TForm4::Button4Click},
     {.kind = Kind::Label,  .name = "Label63", .parent = "TabSheet4", .rect = {1040, 72, 51, 15}, .text = "Сумма кг", .visible = false},
     // clang-format on
 };
@@ -292,90 +292,86 @@ const DishFormula Page4 = {
 } // namespace
 
 // The four dish pages, in the order of their tabs.
-const std::array<DishPageRow<TForm4>, 4> TForm4::Pages = {{
+const std::array<DishPage, 4> TForm4::Pages = {{
     // clang-format off
-    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button1", .preparation = "Memo1", .preparationButton = "Button8", .hintField = "Edit1", .hint = "Label16", .formula = Page1},
-     .on = {&TForm4::BitBtn1Click, &TForm4::Button1Click, &TForm4::Button8Click, &TForm4::TabSheet1MouseMove, &TForm4::Edit1MouseMove}},
-    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit14", .hint = "Label61", .formula = Page2},
-     .on = {&TForm4::BitBtn2Click, &TForm4::Button2Click, &TForm4::Button7Click, &TForm4::TabSheet2MouseMove, &TForm4::Edit14MouseMove}},
-    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button3", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit8", .hint = "Label62", .formula = Page3},
-     .on = {&TForm4::BitBtn3Click, &TForm4::Button3Click, &TForm4::Button6Click, &TForm4::TabSheet3MouseMove, &TForm4::Edit8MouseMove}},
-    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button5", .preparation = "Memo4", .preparationButton = "Button4", .hintField = "Edit21", .hint = "Label63", .formula = Page4},
-     .on = {&TForm4::BitBtn4Click, &TForm4::Button5Click, &TForm4::Button4Click, &TForm4::TabSheet4MouseMove, &TForm4::Edit21MouseMove}},
+    {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button1", .preparation = "Memo1", .preparationButton = "Button8", .hintField = "Edit1", .hint = "Label16", .formula = Page1},
+    {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button2", .preparation = "Memo2", .preparationButton = "Button7", .hintField = "Edit14", .hint = "Label61", .formula = Page2},
+    {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button3", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit8", .hint = "Label62", .formula = Page3},
+    {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button5", .preparation = "Memo4", .preparationButton = "Button4", .hintField = "Edit21", .hint = "Label63", .formula = Page4},
     // clang-format on
 }};
 
-TForm4::TForm4() : TForm(Window, Layout) {
-    bindPages<TForm4>(*this, Pages);
+TForm4::TForm4() : TForm(this, Window, Layout) {
+    preparePages(*this, Pages);
 }
 
 // Page 1.
 void TForm4::BitBtn1Click() {
-    calculatePage(Pages[0].page, *this);
+    calculatePage(Pages[0], *this);
 }
 void TForm4::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button8Click() {
-    showPreparation(Pages[0].page, *this);
+    showPreparation(Pages[0], *this);
 }
 void TForm4::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0].page, *this);
+    pageBackgroundMove(Pages[0], *this);
 }
 void TForm4::Edit1MouseMove() {
-    showHint(Pages[0].page, *this);
+    showHint(Pages[0], *this);
 }
 
 // Page 2.
 void TForm4::BitBtn2Click() {
-    calculatePage(Pages[1].page, *this);
+    calculatePage(Pages[1], *this);
 }
 void TForm4::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button7Click() {
-    showPreparation(Pages[1].page, *this);
+    showPreparation(Pages[1], *this);
 }
 void TForm4::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1].page, *this);
+    pageBackgroundMove(Pages[1], *this);
 }
 // The hint of page 2 comes with its first price field, as on the other pages.
 void TForm4::Edit14MouseMove() {
-    showHint(Pages[1].page, *this);
+    showHint(Pages[1], *this);
 }
 
 // Page 3.
 void TForm4::BitBtn3Click() {
-    calculatePage(Pages[2].page, *this);
+    calculatePage(Pages[2], *this);
 }
 void TForm4::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button6Click() {
-    showPreparation(Pages[2].page, *this);
+    showPreparation(Pages[2], *this);
 }
 void TForm4::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2].page, *this);
+    pageBackgroundMove(Pages[2], *this);
 }
 void TForm4::Edit8MouseMove() {
-    showHint(Pages[2].page, *this);
+    showHint(Pages[2], *this);
 }
 
 // Page 4.
 void TForm4::BitBtn4Click() {
-    calculatePage(Pages[3].page, *this);
+    calculatePage(Pages[3], *this);
 }
 void TForm4::Button5Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button4Click() {
-    showPreparation(Pages[3].page, *this);
+    showPreparation(Pages[3], *this);
 }
 void TForm4::TabSheet4MouseMove() {
-    pageBackgroundMove(Pages[3].page, *this);
+    pageBackgroundMove(Pages[3], *this);
 }
 void TForm4::Edit21MouseMove() {
-    showHint(Pages[3].page, *this);
+    showHint(Pages[3], *this);
 }
 
 } // namespace vk

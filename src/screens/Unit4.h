@@ -137,9 +137,8 @@ class TForm4 : public TForm {
     CONTROL(TLabel, Label63);
 
     // The four dish pages, in the order of their tabs; the bill reads their budget fields.
-    static const std::array<DishPageRow<TForm4>, 4> Pages;
+    static const std::array<DishPage, 4> Pages;
 
-  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button1Click();

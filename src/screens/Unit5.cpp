@@ -128,7 +128,7 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {8, 8, 1113, 561}, .font = PagesFont},
 
     // Page 1, "Маффины \"Зебра\""
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Маффины \"Зебра\""},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Маффины \"Зебра\"", .onMouseMove = &TForm5::TabSheet1MouseMove},
     {.kind = Kind::Image, .name = "Image1",  .parent = "TabSheet1", .rect = {16, 8, 441, 305}, .picture = ":/Unit5/Image1.jpg", .labels = {"Label1"}},
     {.kind = Kind::Label, .name = "Label1",  .parent = "TabSheet1", .rect = {704, 0, 228, 33},  .text = "Маффины \"Зебра\"", .font = {"Tahoma", 27, fsRegular, clRed}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label2",  .parent = "TabSheet1", .rect = {472, 32, 124, 27}, .text = "Ингредиенты", .font = C19, .color = clBlack},
@@ -157,7 +157,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label27", .parent = "TabSheet1", .rect = {704, 320, 0, 0}, .text = "3 ст.л", .font = C19, .color = clBlack},
     {.kind = Kind::Label, .name = "Label25", .parent = "TabSheet1", .rect = {848, 328, 0, 0}, .text = "3 ст.л", .font = C19Black, .options = Transparent},
     {.kind = Kind::Label, .name = "Label26", .parent = "TabSheet1", .rect = {544, 344, 0, 0}, .text = "Какао", .font = C19Black, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {816, 56, 121, 21},  .text = "0", .tabOrder = 4, .labels = {"Label3", "Label4"}},
+    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {816, 56, 121, 21},  .text = "0", .tabOrder = 4, .labels = {"Label3", "Label4"}, .onMouseMove = &TForm5::Edit1MouseMove},
     {.kind = Kind::Edit,  .name = "Edit2",   .parent = "TabSheet1", .rect = {816, 80, 121, 21},  .text = "0", .tabOrder = 5, .labels = {"Label5"}},
     {.kind = Kind::Edit,  .name = "Edit3",   .parent = "TabSheet1", .rect = {816, 104, 121, 21}, .text = "0", .tabOrder = 6, .labels = {"Label7", "Label8"}},
     {.kind = Kind::Edit,  .name = "Edit4",   .parent = "TabSheet1", .rect = {816, 128, 121, 21}, .text = "0", .tabOrder = 7, .labels = {"Label11", "Label6"}},
@@ -171,16 +171,16 @@ const Ctl Layout[] = {
     {.kind = Kind::Edit,  .name = "Edit12",  .parent = "TabSheet1", .rect = {816, 320, 121, 21}, .text = "0", .tabOrder = 15, .labels = {"Label24", "Label22", "Label27"}},
     {.kind = Kind::Label, .name = "Label28", .parent = "TabSheet1", .rect = {704, 368, 74, 27},  .text = "Порций", .font = C19, .color = clBlack},
     {.kind = Kind::Edit,  .name = "Edit13",  .parent = "TabSheet1", .rect = {816, 368, 121, 21}, .text = "0", .tabOrder = 16, .labels = {"Label28"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {816, 392, 121, 33}, .text = "Рассчитать", .font = P1Button, .tabOrder = 3},
+    {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {816, 392, 121, 33}, .text = "Рассчитать", .font = P1Button, .tabOrder = 3, .onClick = &TForm5::BitBtn1Click},
     {.kind = Kind::Label, .name = "Label29", .parent = "TabSheet1", .rect = {584, 432, 218, 27}, .text = "Требующийся бюджет ", .font = C19, .color = clBlack},
     {.kind = Kind::Edit,  .name = "Edit14",  .parent = "TabSheet1", .rect = {816, 432, 121, 21}, .text = "0", .tabOrder = 17, .labels = {"Label29"}},
-    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet1", .rect = {816, 456, 121, 33}, .text = "<< Меню", .font = P1Button, .tabOrder = 2},
+    {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet1", .rect = {816, 456, 121, 33}, .text = "<< Меню", .font = P1Button, .tabOrder = 2, .onClick = &TForm5::Button2Click},
     {.kind = Kind::Label, .name = "Label94", .parent = "TabSheet1", .rect = {1016, 40, 48, 13}, .text = "Cумма кг", .visible = false, .options = Transparent},
     {.kind = Kind::Memo,  .name = "Memo1",   .parent = "TabSheet1", .rect = {16, 296, 441, 249}, .text = Memo1Text, .font = {"Arial", 19, fsRegular, clBlack}, .color = rgb(0xFFFF64), .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {160, 368, 129, 33}, .text = "Приготовление", .font = {"Tahoma", 13, fsBold, clNavy}, .tabOrder = 1},
+    {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {160, 368, 129, 33}, .text = "Приготовление", .font = {"Tahoma", 13, fsBold, clNavy}, .tabOrder = 1, .onClick = &TForm5::Button1Click},
 
     // Page 2, "Вишневый пирог \"Наслаждение\""
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Вишневый пирог \"Наслаждение\""},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Вишневый пирог \"Наслаждение\"", .onMouseMove = &TForm5::TabSheet2MouseMove},
     {.kind = Kind::Image, .name = "Image2",  .parent = "TabSheet2", .rect = {0, 8, 441, 329}, .picture = ":/Unit5/Image2.bmp", .labels = {"Label31"}},
     {.kind = Kind::Label, .name = "Label31", .parent = "TabSheet2", .rect = {496, 8, 444, 43},  .text = "Вишневый пирог \"Наслаждение\"", .font = {"Monotype Corsiva", 35, fsBold | fsItalic, clFuchsia}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label30", .parent = "TabSheet2", .rect = {520, 32, 0, 0},    .text = "", .options = Transparent},
@@ -202,7 +202,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label48", .parent = "TabSheet2", .rect = {752, 280, 0, 0}, .text = "100 г", .font = T24, .options = Transparent},
     {.kind = Kind::Label, .name = "Label49", .parent = "TabSheet2", .rect = {464, 304, 0, 0}, .text = "Компот из вишни или черешни", .font = T24, .options = Transparent},
     {.kind = Kind::Label, .name = "Label50", .parent = "TabSheet2", .rect = {752, 336, 0, 0}, .text = "500 г", .font = T24, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit15",  .parent = "TabSheet2", .rect = {848, 88, 121, 21},  .text = "0", .tabOrder = 1, .labels = {"Label33", "Label34"}},
+    {.kind = Kind::Edit,  .name = "Edit15",  .parent = "TabSheet2", .rect = {848, 88, 121, 21},  .text = "0", .tabOrder = 1, .labels = {"Label33", "Label34"}, .onMouseMove = &TForm5::Edit15MouseMove},
     {.kind = Kind::Edit,  .name = "Edit16",  .parent = "TabSheet2", .rect = {848, 112, 121, 21}, .text = "0", .tabOrder = 2, .labels = {"Label35", "Label36"}},
     {.kind = Kind::Edit,  .name = "Edit17",  .parent = "TabSheet2", .rect = {848, 136, 121, 21}, .text = "0", .tabOrder = 3, .labels = {"Label37", "Label38"}},
     {.kind = Kind::Edit,  .name = "Edit18",  .parent = "TabSheet2", .rect = {848, 192, 121, 21}, .text = "0", .tabOrder = 4, .labels = {"Label41", "Label42"}},
@@ -212,16 +212,16 @@ const Ctl Layout[] = {
     {.kind = Kind::Edit,  .name = "Edit22",  .parent = "TabSheet2", .rect = {848, 336, 121, 21}, .text = "0", .tabOrder = 8, .labels = {"Label49", "Label50"}},
     {.kind = Kind::Label, .name = "Label51", .parent = "TabSheet2", .rect = {728, 376, 96, 29},  .text = "Порций", .font = T24, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit23",  .parent = "TabSheet2", .rect = {848, 384, 121, 21}, .text = "0", .tabOrder = 9, .labels = {"Label51"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {848, 416, 121, 25}, .text = "Рассчитать", .font = T19, .tabOrder = 13},
+    {.kind = Kind::BitBtn, .name = "BitBtn2", .parent = "TabSheet2", .rect = {848, 416, 121, 25}, .text = "Рассчитать", .font = T19, .tabOrder = 13, .onClick = &TForm5::BitBtn2Click},
     {.kind = Kind::Label, .name = "Label52", .parent = "TabSheet2", .rect = {536, 440, 292, 29}, .text = "Требующийся бюджет ", .font = T24, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit24",  .parent = "TabSheet2", .rect = {848, 448, 121, 21}, .text = "0", .tabOrder = 10, .labels = {"Label52"}},
-    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet2", .rect = {848, 480, 121, 33}, .text = "<< Меню", .font = T19, .tabOrder = 12},
+    {.kind = Kind::Button, .name = "Button4", .parent = "TabSheet2", .rect = {848, 480, 121, 33}, .text = "<< Меню", .font = T19, .tabOrder = 12, .onClick = &TForm5::Button4Click},
     {.kind = Kind::Label, .name = "Label93", .parent = "TabSheet2", .rect = {1048, 64, 48, 13}, .text = "Сумма кг", .options = Transparent},
     {.kind = Kind::Memo,  .name = "Memo2",   .parent = "TabSheet2", .rect = {0, 312, 441, 225}, .text = Memo2Text, .font = {"KZ Taurus", 16, fsRegular, clWhite}, .color = rgb(0x804040), .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet2", .rect = {144, 384, 129, 25}, .text = "Приготовление", .font = {"MS Sans Serif", 13, fsBold, clWindowText}, .tabOrder = 11},
+    {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet2", .rect = {144, 384, 129, 25}, .text = "Приготовление", .font = {"MS Sans Serif", 13, fsBold, clWindowText}, .tabOrder = 11, .onClick = &TForm5::Button3Click},
 
     // Page 3, "Творожный пирог "
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Творожный пирог ", .font = Page3Font},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Творожный пирог ", .font = Page3Font, .onMouseMove = &TForm5::TabSheet3MouseMove},
     {.kind = Kind::Image, .name = "Image3",  .parent = "TabSheet3", .rect = {8, 8, 449, 313}, .picture = ":/Unit5/Image3.jpg", .labels = {"Label40"}},
     {.kind = Kind::Label, .name = "Label40", .parent = "TabSheet3", .rect = {744, 16, 205, 26}, .text = "Творожный пирог ", .font = {"Times New Roman", 24, fsBold, clNavy}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label53", .parent = "TabSheet3", .rect = {496, 40, 129, 24}, .text = "Ингредиенты", .font = R21, .options = Transparent},
@@ -244,7 +244,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label87", .parent = "TabSheet3", .rect = {712, 272, 0, 0}, .text = "0,5 стакана", .font = R21, .options = Transparent},
     {.kind = Kind::Label, .name = "Label83", .parent = "TabSheet3", .rect = {472, 304, 0, 0}, .text = "Ванильный сахар ", .font = R21, .options = Transparent},
     {.kind = Kind::Label, .name = "Label86", .parent = "TabSheet3", .rect = {704, 296, 0, 0}, .text = "1 чайная ложка", .font = R21, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit25",  .parent = "TabSheet3", .rect = {872, 72, 121, 32},  .text = "0", .font = R21, .tabOrder = 1, .labels = {"Label68", "Label69"}},
+    {.kind = Kind::Edit,  .name = "Edit25",  .parent = "TabSheet3", .rect = {872, 72, 121, 32},  .text = "0", .font = R21, .tabOrder = 1, .labels = {"Label68", "Label69"}, .onMouseMove = &TForm5::Edit25MouseMove},
     {.kind = Kind::Edit,  .name = "Edit26",  .parent = "TabSheet3", .rect = {872, 96, 121, 32},  .text = "0", .font = R21, .tabOrder = 2, .labels = {"Label70", "Label71"}},
     {.kind = Kind::Edit,  .name = "Edit27",  .parent = "TabSheet3", .rect = {872, 120, 121, 32}, .text = "0", .font = R21, .tabOrder = 3, .labels = {"Label72", "Label73"}},
     {.kind = Kind::Edit,  .name = "Edit28",  .parent = "TabSheet3", .rect = {872, 144, 121, 32}, .text = "0", .font = R21, .tabOrder = 4, .labels = {"Label74", "Label75"}},
@@ -255,13 +255,13 @@ const Ctl Layout[] = {
     {.kind = Kind::Edit,  .name = "Edit33",  .parent = "TabSheet3", .rect = {872, 296, 121, 32}, .text = "0", .font = R21, .tabOrder = 9, .labels = {"Label83", "Label86"}},
     {.kind = Kind::Label, .name = "Label85", .parent = "TabSheet3", .rect = {768, 352, 74, 24},  .text = "Порций", .font = R21, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit34",  .parent = "TabSheet3", .rect = {864, 344, 121, 32}, .text = "0", .font = R21, .tabOrder = 12, .labels = {"Label85"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {864, 384, 121, 33}, .text = "Рассчитать", .font = R21, .tabOrder = 11},
+    {.kind = Kind::BitBtn, .name = "BitBtn3", .parent = "TabSheet3", .rect = {864, 384, 121, 33}, .text = "Рассчитать", .font = R21, .tabOrder = 11, .onClick = &TForm5::BitBtn3Click},
     {.kind = Kind::Label, .name = "Label88", .parent = "TabSheet3", .rect = {648, 424, 215, 24}, .text = "Требующийся бюджет ", .font = R21, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit35",  .parent = "TabSheet3", .rect = {864, 424, 121, 32}, .text = "0", .font = R21, .tabOrder = 13, .labels = {"Label88"}},
-    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet3", .rect = {864, 464, 121, 33}, .text = "<< Меню", .tabOrder = 10},
+    {.kind = Kind::Button, .name = "Button5", .parent = "TabSheet3", .rect = {864, 464, 121, 33}, .text = "<< Меню", .tabOrder = 10, .onClick = &TForm5::Button5Click},
     {.kind = Kind::Label, .name = "Label92", .parent = "TabSheet3", .rect = {1024, 48, 69, 19}, .text = "Сумма кг", .visible = false, .options = Transparent},
     {.kind = Kind::Memo,  .name = "Memo3",   .parent = "TabSheet3", .rect = {8, 288, 449, 241}, .text = Memo3Text, .font = Page3Font, .color = clInfoBk, .tabOrder = 0, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {144, 352, 137, 33}, .text = "Приготовление", .tabOrder = 14},
+    {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {144, 352, 137, 33}, .text = "Приготовление", .tabOrder = 14, .onClick = &TForm5::Button6Click},
 
     // Page 4, "Печенье с изюмом"
     {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Печенье с изюмом", .options = Current},
@@ -281,20 +281,20 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label66", .parent = "TabSheet4", .rect = {440, 264, 0, 0}, .text = " Изюма", .font = G24, .options = Transparent},
     {.kind = Kind::Label, .name = "Label67", .parent = "TabSheet4", .rect = {840, 264, 0, 0}, .text = "100 г", .font = G24, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit36",  .parent = "TabSheet4", .rect = {912, 144, 80, 34}, .text = "0", .font = G24, .tabOrder = 0, .labels = {"Label56", "Label57"}},
-    {.kind = Kind::Edit,  .name = "Edit37",  .parent = "TabSheet4", .rect = {912, 168, 80, 34}, .text = "0", .font = G24, .tabOrder = 1, .labels = {"Label58", "Label60"}},
+    {.kind = Kind::Edit,  .name = "Edit37",  .parent = "TabSheet4", .rect = {912, 168, 80, 34}, .text = "0", .font = G24, .tabOrder = 1, .labels = {"Label58", "Label60"}, .onMouseMove = &TForm5::Edit37MouseMove},
     {.kind = Kind::Edit,  .name = "Edit38",  .parent = "TabSheet4", .rect = {912, 192, 80, 34}, .text = "0", .font = G24, .tabOrder = 2, .labels = {"Label59", "Label62"}},
     {.kind = Kind::Edit,  .name = "Edit39",  .parent = "TabSheet4", .rect = {912, 216, 80, 34}, .text = "0", .font = G24, .tabOrder = 3, .labels = {"Label61", "Label63"}},
     {.kind = Kind::Edit,  .name = "Edit40",  .parent = "TabSheet4", .rect = {912, 240, 80, 34}, .text = "0", .font = G24, .tabOrder = 4, .labels = {"Label64", "Label65"}},
     {.kind = Kind::Edit,  .name = "Edit41",  .parent = "TabSheet4", .rect = {912, 264, 80, 34}, .text = "0", .font = G24, .tabOrder = 5, .labels = {"Label66", "Label67"}},
     {.kind = Kind::Label, .name = "Label89", .parent = "TabSheet4", .rect = {768, 352, 86, 26},  .text = "Порций", .font = G24, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit42",  .parent = "TabSheet4", .rect = {864, 344, 121, 34}, .text = "0", .font = G24, .tabOrder = 6, .labels = {"Label89"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {864, 384, 121, 33}, .text = "Рассчитать", .font = G24, .tabOrder = 9},
+    {.kind = Kind::BitBtn, .name = "BitBtn4", .parent = "TabSheet4", .rect = {864, 384, 121, 33}, .text = "Рассчитать", .font = G24, .tabOrder = 9, .onClick = &TForm5::BitBtn4Click},
     {.kind = Kind::Label, .name = "Label90", .parent = "TabSheet4", .rect = {616, 424, 247, 26}, .text = "Требующийся бюджет ", .font = G24, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit43",  .parent = "TabSheet4", .rect = {864, 424, 121, 34}, .text = "0", .font = G24, .tabOrder = 7, .labels = {"Label90"}},
-    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet4", .rect = {864, 464, 121, 25}, .text = "<< Меню", .font = {"MS Sans Serif", 11, fsBold, clWindowText}, .tabOrder = 8},
+    {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet4", .rect = {864, 464, 121, 25}, .text = "<< Меню", .font = {"MS Sans Serif", 11, fsBold, clWindowText}, .tabOrder = 8, .onClick = &TForm5::Button7Click},
     {.kind = Kind::Label, .name = "Label91", .parent = "TabSheet4", .rect = {1024, 72, 63, 16}, .text = "Cумма кг", .font = {"KZ Taurus", 13, fsBold, clNavy}, .visible = false, .options = Transparent},
-    {.kind = Kind::Memo,  .name = "Memo4",   .parent = "TabSheet4", .rect = {16, 288, 417, 241}, .text = Memo4Text, .font = {"Times New Roman", 16, fsBold, clGreen}, .color = clWindow, .tabOrder = 10, .options = ScrollV | WordWrap},
-    {.kind = Kind::Button, .name = "Button9", .parent = "TabSheet4", .rect = {160, 376, 137, 33}, .text = "Приготовление", .font = {"Times New Roman", 13, fsBold, clNavy}, .tabOrder = 11},
+    {.kind = Kind::Memo,  .name = "Memo4",   .parent = "TabSheet4", .rect = {16, 288, 417, 241}, .text = Memo4Text, .font = {"Times New Roman", 16, fsBold, clGreen}, .color = clWindow, .tabOrder = 10, .options = ScrollV | WordWrap, .onMouseMove = &TForm5::Memo4MouseMove},
+    {.kind = Kind::Button, .name = "Button9", .parent = "TabSheet4", .rect = {160, 376, 137, 33}, .text = "Приготовление", .font = {"Times New Roman", 13, fsBold, clNavy}, .tabOrder = 11, .onClick = &TForm5::Button9Click},
     // clang-format on
 };
 
@@ -366,90 +366,86 @@ const DishFormula Page4 = {
 } // namespace
 
 // The four dish pages, in the order of their tabs.
-const std::array<DishPageRow<TForm5>, 4> TForm5::Pages = {{
+const std::array<DishPage, 4> TForm5::Pages = {{
     // clang-format off
-    {.page = {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button2", .preparation = "Memo1", .preparationButton = "Button1", .hintField = "Edit1", .hint = "Label94", .formula = Page1},
-     .on = {&TForm5::BitBtn1Click, &TForm5::Button2Click, &TForm5::Button1Click, &TForm5::TabSheet1MouseMove, &TForm5::Edit1MouseMove}},
-    {.page = {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button4", .preparation = "Memo2", .preparationButton = "Button3", .hintField = "Edit15", .hint = "Label93", .formula = Page2},
-     .on = {&TForm5::BitBtn2Click, &TForm5::Button4Click, &TForm5::Button3Click, &TForm5::TabSheet2MouseMove, &TForm5::Edit15MouseMove}},
-    {.page = {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button5", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit25", .hint = "Label92", .formula = Page3},
-     .on = {&TForm5::BitBtn3Click, &TForm5::Button5Click, &TForm5::Button6Click, &TForm5::TabSheet3MouseMove, &TForm5::Edit25MouseMove}},
-    {.page = {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button7", .preparation = "Memo4", .preparationButton = "Button9", .hintField = "Edit37", .hint = "Label91", .background = PageBackground::TextHidesItself, .formula = Page4},
-     .on = {&TForm5::BitBtn4Click, &TForm5::Button7Click, &TForm5::Button9Click, &TForm5::Memo4MouseMove, &TForm5::Edit37MouseMove}},
+    {.sheet = "TabSheet1", .calculate = "BitBtn1", .back = "Button2", .preparation = "Memo1", .preparationButton = "Button1", .hintField = "Edit1", .hint = "Label94", .formula = Page1},
+    {.sheet = "TabSheet2", .calculate = "BitBtn2", .back = "Button4", .preparation = "Memo2", .preparationButton = "Button3", .hintField = "Edit15", .hint = "Label93", .formula = Page2},
+    {.sheet = "TabSheet3", .calculate = "BitBtn3", .back = "Button5", .preparation = "Memo3", .preparationButton = "Button6", .hintField = "Edit25", .hint = "Label92", .formula = Page3},
+    {.sheet = "TabSheet4", .calculate = "BitBtn4", .back = "Button7", .preparation = "Memo4", .preparationButton = "Button9", .hintField = "Edit37", .hint = "Label91", .background = PageBackground::TextHidesItself, .formula = Page4},
     // clang-format on
 }};
 
-TForm5::TForm5() : TForm(Window, Layout) {
-    bindPages<TForm5>(*this, Pages);
+TForm5::TForm5() : TForm(this, Window, Layout) {
+    preparePages(*this, Pages);
 }
 
 // Page 1.
 void TForm5::BitBtn1Click() {
-    calculatePage(Pages[0].page, *this);
+    calculatePage(Pages[0], *this);
 }
 void TForm5::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button1Click() {
-    showPreparation(Pages[0].page, *this);
+    showPreparation(Pages[0], *this);
 }
 void TForm5::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0].page, *this);
+    pageBackgroundMove(Pages[0], *this);
 }
 void TForm5::Edit1MouseMove() {
-    showHint(Pages[0].page, *this);
+    showHint(Pages[0], *this);
 }
 
 // Page 2.
 void TForm5::BitBtn2Click() {
-    calculatePage(Pages[1].page, *this);
+    calculatePage(Pages[1], *this);
 }
 void TForm5::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button3Click() {
-    showPreparation(Pages[1].page, *this);
+    showPreparation(Pages[1], *this);
 }
 void TForm5::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1].page, *this);
+    pageBackgroundMove(Pages[1], *this);
 }
 void TForm5::Edit15MouseMove() {
-    showHint(Pages[1].page, *this);
+    showHint(Pages[1], *this);
 }
 
 // Page 3.
 void TForm5::BitBtn3Click() {
-    calculatePage(Pages[2].page, *this);
+    calculatePage(Pages[2], *this);
 }
 void TForm5::Button5Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button6Click() {
-    showPreparation(Pages[2].page, *this);
+    showPreparation(Pages[2], *this);
 }
 void TForm5::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2].page, *this);
+    pageBackgroundMove(Pages[2], *this);
 }
 void TForm5::Edit25MouseMove() {
-    showHint(Pages[2].page, *this);
+    showHint(Pages[2], *this);
 }
 
 // Page 4: its background does nothing; the text goes when the pointer moves over the text
 // itself, and its hint label, once shown, stays.
 void TForm5::BitBtn4Click() {
-    calculatePage(Pages[3].page, *this);
+    calculatePage(Pages[3], *this);
 }
 void TForm5::Button7Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button9Click() {
-    showPreparation(Pages[3].page, *this);
+    showPreparation(Pages[3], *this);
 }
 void TForm5::Memo4MouseMove() {
-    pageBackgroundMove(Pages[3].page, *this);
+    pageBackgroundMove(Pages[3], *this);
 }
 void TForm5::Edit37MouseMove() {
-    showHint(Pages[3].page, *this);
+    showHint(Pages[3], *this);
 }
 
 } // namespace vk

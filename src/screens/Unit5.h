@@ -186,9 +186,8 @@ class TForm5 : public TForm {
     CONTROL(TButton, Button9);
 
     // The four dish pages, in the order of their tabs; the bill reads their budget fields.
-    static const std::array<DishPageRow<TForm5>, 4> Pages;
+    static const std::array<DishPage, 4> Pages;
 
-  private:
     // Page 1 handlers.
     void BitBtn1Click();
     void Button2Click();

@@ -21,7 +21,8 @@ const WindowLayout Window = {.caption = "Счет",
                              .bounds = {48, 106, 935, 563},
                              .centred = true,
                              .color = clBlack,
-                             .font = {"KZ Taurus", 19, fsRegular, clWindowText}};
+                             .font = {"KZ Taurus", 19, fsRegular, clWindowText},
+                             .onShow = &TForm6::FormShow};
 
 constexpr TFont White = {"Arial Black", 21, fsBold, clWhite}; // headings and the sum fields
 
@@ -37,7 +38,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label1",  .rect = {72, 24, 172, 77},   .text = "Счет ", .font = {"Tahoma", 64, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label8",  .rect = {8, 136, 307, 30},   .text = "Зал, который вы выбрали", .font = White, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label7",  .rect = {120, 176, 0, 0}},
-    {.kind = Kind::Button, .name = "Button1", .rect = {192, 176, 121, 33}, .text = "Ok", .font = OkCaption},
+    {.kind = Kind::Button, .name = "Button1", .rect = {192, 176, 121, 33}, .text = "Ok", .font = OkCaption, .onClick = &TForm6::Button1Click},
     {.kind = Kind::Label,  .name = "Label2",  .rect = {8, 224, 171, 30},   .text = "Первое блюдо", .font = White, .options = Transparent},
     {.kind = Kind::Edit,   .name = "Edit1",   .rect = {192, 224, 121, 38}, .font = White, .color = SumBackground, .labels = {"Label2"}},
     {.kind = Kind::Label,  .name = "Label3",  .rect = {8, 264, 167, 30},   .text = "Второе блюдо", .font = White, .options = Transparent},
@@ -46,10 +47,10 @@ const Ctl Layout[] = {
     {.kind = Kind::Edit,   .name = "Edit3",   .rect = {192, 304, 121, 38}, .font = White, .color = SumBackground, .labels = {"Label4"}},
     {.kind = Kind::Label,  .name = "Label5",  .rect = {96, 344, 85, 30},   .text = "Десерт", .font = White, .options = Transparent},
     {.kind = Kind::Edit,   .name = "Edit4",   .rect = {192, 344, 121, 38}, .font = White, .color = SumBackground, .labels = {"Label5"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn2", .rect = {192, 392, 121, 33}, .text = "Рассчитать", .font = {"Times New Roman", 19, fsBold, clNavy}},
+    {.kind = Kind::BitBtn, .name = "BitBtn2", .rect = {192, 392, 121, 33}, .text = "Рассчитать", .font = {"Times New Roman", 19, fsBold, clNavy}, .onClick = &TForm6::BitBtn2Click},
     {.kind = Kind::Label,  .name = "Label6",  .rect = {112, 440, 75, 30},  .text = "Итого:", .font = White, .options = Transparent},
     {.kind = Kind::Edit,   .name = "Edit5",   .rect = {192, 432, 121, 38}, .font = White, .color = SumBackground, .labels = {"Label6"}},
-    {.kind = Kind::BitBtn, .name = "BitBtn1", .rect = {192, 480, 121, 33}, .text = "<< Главная", .font = {"Times New Roman", 19, fsBold, clBlue}},
+    {.kind = Kind::BitBtn, .name = "BitBtn1", .rect = {192, 480, 121, 33}, .text = "<< Главная", .font = {"Times New Roman", 19, fsBold, clBlue}, .onClick = &TForm6::BitBtn1Click},
     // clang-format on
 };
 
@@ -60,19 +61,15 @@ const char* const NoHallPicture = "img/st.jpg";
 // rounded to double.
 template <class Screen> QString categorySum(const Screen& screen) {
     long double sum = 0;
-    for (const DishPageRow<Screen>& row : Screen::Pages)
-        sum += textToNumber(screen.template ctl<TEdit>(row.page.formula.budget)->Text().toStdString(),
+    for (const DishPage& page : Screen::Pages)
+        sum += textToNumber(screen.template ctl<TEdit>(page.formula.budget)->Text().toStdString(),
                             decimalSeparator());
     return QString::fromStdString(numberToText(toDouble(sum), decimalSeparator()));
 }
 
 } // namespace
 
-TForm6::TForm6() : TForm(Window, Layout) {
-    BitBtn2->OnClick = [this] { BitBtn2Click(); };
-    Button1->OnClick = [this] { Button1Click(); };
-    BitBtn1->OnClick = [this] { BitBtn1Click(); };
-}
+TForm6::TForm6() : TForm(this, Window, Layout) {}
 
 void TForm6::FormShow() {
     Edit1->setText(categorySum(*Form2));

@@ -28,12 +28,10 @@ class TForm6 : public TForm {
     CONTROL(TEdit, Edit5);
     CONTROL(TBitBtn, BitBtn1);
 
+    void FormShow();
     void BitBtn2Click();
     void Button1Click();
     void BitBtn1Click();
-
-  protected:
-    void FormShow() override;
 };
 
 extern TForm6* Form6;

@@ -12,38 +12,38 @@ TForm8* Form8 = nullptr;
 
 namespace {
 
-const WindowLayout Window = {
-    .caption = "Выберите зал щелчком по нему", .bounds = {117, 69, 843, 594}, .color = clWhite};
+const WindowLayout Window = {.caption = "Выберите зал щелчком по нему",
+                             .bounds = {117, 69, 843, 594},
+                             .color = clWhite,
+                             .onShow = &TForm8::FormShow};
 
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Image,  .name = "Image2",  .rect = {24, 8, 785, 473}},
-    {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg", .accessibleName = "Зал 1"},
-    {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg", .accessibleName = "Зал 2"},
-    {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg", .accessibleName = "Зал 3"},
-    {.kind = Kind::Image,  .name = "Image11", .rect = {384, 488, 81, 65}, .picture = ":/Unit8/Image11.jpg", .accessibleName = "Зал 4"},
-    {.kind = Kind::Image,  .name = "Image12", .rect = {512, 488, 81, 65}, .picture = ":/Unit8/Image12.jpg", .accessibleName = "Зал 5"},
-    {.kind = Kind::Image,  .name = "Image13", .rect = {640, 488, 81, 65}, .picture = ":/Unit8/Image13.jpg", .accessibleName = "Зал 6"},
-    {.kind = Kind::Button, .name = "Button2", .rect = {728, 520, 97, 33}, .text = "<<Главная", .font = {"Arial Black", 13, fsBold, clWindowText}},
+    {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg", .accessibleName = "Зал 1", .onClick = &TForm8::Image3Click, .onMouseMove = &TForm8::Image3MouseMove},
+    {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg", .accessibleName = "Зал 2", .onClick = &TForm8::Image9Click, .onMouseMove = &TForm8::Image9MouseMove},
+    {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg", .accessibleName = "Зал 3", .onClick = &TForm8::Image10Click, .onMouseMove = &TForm8::Image10MouseMove},
+    {.kind = Kind::Image,  .name = "Image11", .rect = {384, 488, 81, 65}, .picture = ":/Unit8/Image11.jpg", .accessibleName = "Зал 4", .onClick = &TForm8::Image11Click, .onMouseMove = &TForm8::Image11MouseMove},
+    {.kind = Kind::Image,  .name = "Image12", .rect = {512, 488, 81, 65}, .picture = ":/Unit8/Image12.jpg", .accessibleName = "Зал 5", .onClick = &TForm8::Image12Click, .onMouseMove = &TForm8::Image12MouseMove},
+    {.kind = Kind::Image,  .name = "Image13", .rect = {640, 488, 81, 65}, .picture = ":/Unit8/Image13.jpg", .accessibleName = "Зал 6", .onClick = &TForm8::Image13Click, .onMouseMove = &TForm8::Image13MouseMove},
+    {.kind = Kind::Button, .name = "Button2", .rect = {728, 520, 97, 33}, .text = "<<Главная", .font = {"Arial Black", 13, fsBold, clWindowText}, .onClick = &TForm8::Button2Click},
     // clang-format on
 };
 
-// Each small picture, the file of its hall (relative to the working directory), and its handlers.
+// Each small picture and the file of its hall, relative to the working directory.
 struct Hall {
     const char* thumbnail;
     const char* path;
-    void (TForm8::*mouseMove)();
-    void (TForm8::*click)();
 };
 
 // clang-format off
 const Hall Halls[] = {
-    {"Image3",  "img/1.jpg",  &TForm8::Image3MouseMove,  &TForm8::Image3Click},
-    {"Image9",  "img/3.jpg",  &TForm8::Image9MouseMove,  &TForm8::Image9Click},
-    {"Image10", "img/22.jpg", &TForm8::Image10MouseMove, &TForm8::Image10Click},
-    {"Image11", "img/4.jpg",  &TForm8::Image11MouseMove, &TForm8::Image11Click},
-    {"Image12", "img/5.jpg",  &TForm8::Image12MouseMove, &TForm8::Image12Click},
-    {"Image13", "img/6.jpg",  &TForm8::Image13MouseMove, &TForm8::Image13Click},
+    {"Image3",  "img/1.jpg"},
+    {"Image9",  "img/3.jpg"},
+    {"Image10", "img/22.jpg"},
+    {"Image11", "img/4.jpg"},
+    {"Image12", "img/5.jpg"},
+    {"Image13", "img/6.jpg"},
 };
 // clang-format on
 
@@ -56,14 +56,7 @@ QString hallPath(const TImage* thumbnail) {
 
 } // namespace
 
-TForm8::TForm8() : TForm(Window, Layout) {
-    for (const Hall& hall : Halls) {
-        TImage* thumbnail = ctl<TImage>(hall.thumbnail);
-        thumbnail->OnMouseMove = [this, handler = hall.mouseMove] { (this->*handler)(); };
-        thumbnail->OnClick = [this, handler = hall.click] { (this->*handler)(); };
-    }
-    Button2->OnClick = [this] { Button2Click(); };
-}
+TForm8::TForm8() : TForm(this, Window, Layout) {}
 
 void TForm8::FormShow() {
     reportedFailures_.clear();

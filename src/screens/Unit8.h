@@ -22,6 +22,7 @@ class TForm8 : public TForm {
     CONTROL(TImage, Image13);
     CONTROL(TButton, Button2);
 
+    void FormShow();
     void Image3MouseMove();
     void Image9MouseMove();
     void Image10MouseMove();
@@ -35,9 +36,6 @@ class TForm8 : public TForm {
     void Image12Click();
     void Image13Click();
     void Button2Click();
-
-  protected:
-    void FormShow() override;
 
   private:
     // Loads the hall's picture file into the preview, on every pointer move. A file that keeps

@@ -45,6 +45,7 @@ class TForm9 : public TForm {
     CONTROL(TButton, Button15);
     CONTROL(TButton, Button16);
 
+    void FormShow();
     void BitBtn1MouseMove();
     void BitBtn2MouseMove();
     void BitBtn3MouseMove();
@@ -71,9 +72,6 @@ class TForm9 : public TForm {
 
     void BitBtn6Click();
     void Button17Click();
-
-  protected:
-    void FormShow() override;
 
   private:
     // Shows a category screen in front of the menu with the named dish page current.

@@ -71,9 +71,9 @@ void deferPolishOfHiddenScreens() {
 
 } // namespace
 
-TForm::TForm(const WindowLayout& window, std::span<const Ctl> layout)
-    : QWidget(nullptr, flagsFor(window)), windowLayout_(window), scrollArea_(new QScrollArea(this)),
-      client_(new QWidget) {
+TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span<const Ctl> layout)
+    : QWidget(nullptr, flagsFor(window)), screenType_(screen), windowLayout_(window),
+      scrollArea_(new QScrollArea(this)), client_(new QWidget) {
     deferPolishOfHiddenScreens();
     setWindowTitle(QString::fromUtf8(window.caption));
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
@@ -97,6 +97,8 @@ TForm::TForm(const WindowLayout& window, std::span<const Ctl> layout)
     // The client goes into the scroll area while still empty: putting it there shows and polishes
     // it, and controls polished now would measure their fonts long before anyone sees them.
     scrollArea_->setWidget(client_);
+    if (window.onShow && *window.onShow.screen != screenType_)
+        throw LayoutError(std::string("show handler of another screen's class: ") + window.caption);
     build(layout);
 
     const QSize outer(window.bounds.width, window.bounds.height);
@@ -214,11 +216,19 @@ enum Trait : unsigned {
     TakesPicture = 1u << 3, // its row may embed a picture
 };
 
+// The events a control can raise.
+enum Event : unsigned {
+    NoEvents = 0,
+    Click = 1u << 0,
+    MouseMove = 1u << 1,
+};
+
 // The facts about each kind of control, in the order of Kind.
 struct KindFacts {
     Kind kind;
     const char* name; // as layout errors call it
     unsigned options; // the options it understands
+    unsigned events;  // the events it raises
     unsigned traits;
     QPalette::ColorRole colourRole; // the palette role its colour fills; NoRole: none
     TColor defaultColour;           // its colour when the row sets none; clNone: the inherited one
@@ -227,17 +237,17 @@ struct KindFacts {
 
 constexpr std::array<KindFacts, 10> Kinds = {{
     // clang-format off
-    // kind              name            options                 traits                 colour role       default    made by
-    {Kind::Label,       "label",        Transparent | WordWrap, NoTraits,              QPalette::Window, clNone,    makeLabel},
-    {Kind::Edit,        "edit box",     NoOptions,              NoTraits,              QPalette::Base,   clWindow,  makeEdit},
-    {Kind::Memo,        "memo",         WordWrap | ScrollBoth,  NoTraits,              QPalette::Base,   clWindow,  makeMemo},
-    {Kind::Button,      "push button",  NoOptions,              IsButton,              QPalette::Button, clNone,    makeButton},
-    {Kind::BitBtn,      "bit button",   AbortGlyph,             IsButton,              QPalette::Button, clNone,    makeBitBtn},
-    {Kind::SpeedButton, "speed button", NoOptions,              IsButton,              QPalette::NoRole, clNone,    makeSpeedButton},
-    {Kind::Panel,       "panel",        NoOptions,              IsContainer,           QPalette::Window, clBtnFace, makePanel},
-    {Kind::PageControl, "page control", NoOptions,              IsContainer,           QPalette::NoRole, clBtnFace, makePageControl},
-    {Kind::TabSheet,    "tab sheet",    Current,                IsContainer | IsPage,  QPalette::Window, clBtnFace, makeTabSheet},
-    {Kind::Image,       "picture box",  NoOptions,              TakesPicture,          QPalette::NoRole, clNone,    makeImage},
+    // kind              name            options                 events               traits                colour role       default    made by
+    {Kind::Label,       "label",        Transparent | WordWrap, Click | MouseMove,   NoTraits,             QPalette::Window, clNone,    makeLabel},
+    {Kind::Edit,        "edit box",     NoOptions,              Click | MouseMove,   NoTraits,             QPalette::Base,   clWindow,  makeEdit},
+    {Kind::Memo,        "memo",         WordWrap | ScrollBoth,  MouseMove,           NoTraits,             QPalette::Base,   clWindow,  makeMemo},
+    {Kind::Button,      "push button",  NoOptions,              Click | MouseMove,   IsButton,             QPalette::Button, clNone,    makeButton},
+    {Kind::BitBtn,      "bit button",   AbortGlyph,             Click | MouseMove,   IsButton,             QPalette::Button, clNone,    makeBitBtn},
+    {Kind::SpeedButton, "speed button", NoOptions,              Click | MouseMove,   IsButton,             QPalette::NoRole, clNone,    makeSpeedButton},
+    {Kind::Panel,       "panel",        NoOptions,              Click | MouseMove,   IsContainer,          QPalette::Window, clBtnFace, makePanel},
+    {Kind::PageControl, "page control", NoOptions,              MouseMove,           IsContainer,          QPalette::NoRole, clBtnFace, makePageControl},
+    {Kind::TabSheet,    "tab sheet",    Current,                MouseMove,           IsContainer | IsPage, QPalette::Window, clBtnFace, makeTabSheet},
+    {Kind::Image,       "picture box",  NoOptions,              Click | MouseMove,   TakesPicture,         QPalette::NoRole, clNone,    makeImage},
     // clang-format on
 }};
 
@@ -254,12 +264,19 @@ const KindFacts& factsOf(Kind kind) {
     return Kinds.at(static_cast<std::size_t>(kind));
 }
 
-// A row whose options or picture do not fit its kind is a fault of the layout, not of the user.
+// A row whose options, picture or events do not fit its kind is a fault of the layout, not of the
+// user.
 void checkRow(const Ctl& row, const KindFacts& facts) {
     if ((row.options & ~facts.options) != 0)
         throw LayoutError(std::string("option that a ") + facts.name + " does not have: " + row.name);
     if (row.picture && !(facts.traits & TakesPicture))
         throw LayoutError(std::string("picture on a ") + facts.name + ": " + row.name);
+    if (row.onClick && !(facts.events & Click))
+        throw LayoutError(std::string("click handler on a ") + facts.name +
+                          ", which raises no clicks: " + row.name);
+    if (row.onMouseMove && !(facts.events & MouseMove))
+        throw LayoutError(std::string("pointer-move handler on a ") + facts.name +
+                          ", which raises no pointer moves: " + row.name);
 }
 
 } // namespace
@@ -317,7 +334,18 @@ TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
     if (row.tabOrder < 0 && made.control->isGraphic())
         made.widget->setFocusPolicy(Qt::NoFocus);
     controls_.insert(name, made.widget);
+    made.control->OnClick = bound(row.onClick, row);
+    made.control->OnMouseMove = bound(row.onMouseMove, row);
     return {made.widget, made.control, &row, facts.traits, parent};
+}
+
+// A row's handler as the control calls it: the screen's method on this screen.
+TNotifyEvent TForm::bound(const Handler& handler, const Ctl& row) {
+    if (!handler)
+        return {};
+    if (*handler.screen != screenType_)
+        throw LayoutError(std::string("handler of another screen's class: ") + row.name);
+    return [this, method = handler.method] { (this->*method)(); };
 }
 
 // Windowed controls above graphic ones; within each group a later row above an earlier one.
@@ -392,8 +420,8 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
-    if (wasHidden)
-        guarded([this] { FormShow(); });
+    if (wasHidden && windowLayout_.onShow)
+        guarded([this] { (this->*windowLayout_.onShow.method)(); });
 }
 
 void TForm::Hide() {

@@ -26,7 +26,12 @@ class LayoutError : public std::logic_error {
 // a request to close any other (the window manager's close button, Alt+F4) is refused.
 class TForm : public QWidget {
   public:
-    TForm(const WindowLayout& window, std::span<const Ctl> layout);
+    // A screen's constructor passes itself: its rows' handlers are its own methods.
+    template <class Screen>
+    TForm(const Screen* /*screen*/, const WindowLayout& window, std::span<const Ctl> layout)
+        : TForm(typeid(Screen), window, layout) {}
+    // A screen whose rows name no handlers.
+    TForm(const WindowLayout& window, std::span<const Ctl> layout) : TForm(typeid(TForm), window, layout) {}
     ~TForm() override;
 
     // Navigation primitives. Show makes the screen visible, raises and activates it; its show
@@ -48,13 +53,13 @@ class TForm : public QWidget {
     const WindowLayout& windowLayout() const { return windowLayout_; }
 
   protected:
-    virtual void FormShow() {}
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    TForm(const std::type_info& screen, const WindowLayout& window, std::span<const Ctl> layout);
     struct Made;
     // The font and colour each container hands to controls that set none of their own.
     struct Inherited {
@@ -66,9 +71,11 @@ class TForm : public QWidget {
     static void stackControls(const std::vector<Made>& made);
     static void orderTabs(const std::vector<Made>& made);
     void nameControls(const std::vector<Made>& made) const;
+    TNotifyEvent bound(const Handler& handler, const Ctl& row);
     void applyFrame();
     void updateExtent();
 
+    const std::type_info& screenType_;
     WindowLayout windowLayout_;
     QScrollArea* scrollArea_;
     QWidget* client_;

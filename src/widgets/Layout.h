@@ -3,8 +3,25 @@
 #include "widgets/Style.h"
 
 #include <array>
+#include <typeinfo>
 
 namespace vk {
+
+class TForm;
+
+// An event handler: a method of the screen, named by the row of the control whose event it
+// handles (`.onClick = &TForm1::Image2Click`). The builder binds it; a handler of another
+// screen's class is a layout error.
+struct Handler {
+    void (TForm::*method)() = nullptr;
+    const std::type_info* screen = nullptr; // the class whose method it is
+
+    constexpr Handler() = default;
+    template <class Screen>
+    constexpr Handler(void (Screen::*handler)()) // NOLINT(google-explicit-constructor): rows name methods
+        : method(static_cast<void (TForm::*)()>(handler)), screen(&typeid(Screen)) {}
+    explicit constexpr operator bool() const { return method != nullptr; }
+};
 
 // The kinds of control a layout row can make.
 enum class Kind { Label, Edit, Memo, Button, BitBtn, SpeedButton, Panel, PageControl, TabSheet, Image };
@@ -45,6 +62,9 @@ struct Ctl { // NOLINT(clang-analyzer-optin.performance.Padding)
     // with neither are named by their captions.
     std::array<const char*, 3> labels = {};
     const char* accessibleName = nullptr;
+    // The screen's handlers of the control's events; the control's kind must raise them.
+    Handler onClick = {};
+    Handler onMouseMove = {}; // the pointer moves over the control itself
 };
 
 // The window of a screen.
@@ -56,6 +76,7 @@ struct WindowLayout {
     TColor color = clBtnFace;
     TFont font = {"MS Sans Serif", 11, fsRegular, clWindowText};
     const char* accessibleName = nullptr; // what a screen reader calls the screen; not set: the caption
+    Handler onShow = {};                  // runs when the screen goes from hidden to shown
 };
 
 } // namespace vk
