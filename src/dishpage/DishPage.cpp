@@ -3,6 +3,9 @@
 #include "core/DecimalSeparator.h"
 #include "widgets/Navigation.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vk {
 
 void calculatePage(const DishPage& page, const TForm& screen) {
@@ -29,7 +32,63 @@ void pageBackgroundMove(const DishPage& page, const TForm& screen) {
         screen.ctl<TLabel>(page.hint)->hide();
 }
 
+const DishPage& pageOf(std::span<const DishPage> pages, const QWidget* control) {
+    const QWidget* sheet = dynamic_cast<const TTabSheet*>(control) ? control : control->parentWidget();
+    for (const DishPage& page : pages)
+        if (sheet && sheet->objectName() == QLatin1StringView(page.sheet))
+            return page;
+    throw LayoutError("no dish page holds " + control->objectName().toStdString());
+}
+
+namespace {
+
+// The page's control of that name and kind, on the page's own sheet.
+template <class T> T* onPage(const TForm& screen, const DishPage& page, const char* name) {
+    T* control = screen.ctl<T>(name);
+    if (control->parentWidget() != screen.ctl<TTabSheet>(page.sheet))
+        throw LayoutError(std::string("dish page ") + page.sheet +
+                          " names a control of another page: " + name);
+    return control;
+}
+
+void requireBound(const TNotifyEvent& event, const DishPage& page, const char* control, const char* what) {
+    if (!event)
+        throw LayoutError(std::string("dish page ") + page.sheet + ": no " + what + " handler on " + control);
+}
+
+void checkPage(const TForm& screen, const DishPage& page) {
+    requireBound(onPage<TBitBtn>(screen, page, page.calculate)->OnClick, page, page.calculate, "click");
+    requireBound(onPage<TButton>(screen, page, page.back)->OnClick, page, page.back, "click");
+    requireBound(onPage<TButton>(screen, page, page.preparationButton)->OnClick, page, page.preparationButton,
+                 "click");
+    onPage<TLabel>(screen, page, page.hint);
+    TMemo* memo = onPage<TMemo>(screen, page, page.preparation);
+    const bool sheetMoves = page.background == PageBackground::HidesPreparation;
+    requireBound(sheetMoves ? screen.ctl<TTabSheet>(page.sheet)->OnMouseMove : memo->OnMouseMove, page,
+                 sheetMoves ? page.sheet : page.preparation, "pointer-move");
+    requireBound(onPage<TEdit>(screen, page, page.hintField)->OnMouseMove, page, page.hintField,
+                 "pointer-move");
+
+    const DishFormula& formula = page.formula;
+    for (const char* field : formula.readOrder)
+        onPage<TEdit>(screen, page, field);
+    for (const Term& term : formula.terms)
+        if (std::ranges::none_of(formula.readOrder,
+                                 [&](const char* read) { return std::strcmp(read, term.field) == 0; }))
+            throw LayoutError(std::string("dish page ") + page.sheet +
+                              " adds a field it does not read: " + term.field);
+    onPage<TEdit>(screen, page, formula.portions);
+    onPage<TEdit>(screen, page, formula.budget);
+}
+
+} // namespace
+
 void preparePages(const TForm& screen, std::span<const DishPage> pages) {
+    for (const DishPage& page : pages) {
+        checkPage(screen, page);
+        if (&pageOf(pages, screen.ctl<TTabSheet>(page.sheet)) != &page)
+            throw LayoutError(std::string("two dish pages on one sheet: ") + page.sheet);
+    }
     for (const DishPage& page : pages) {
         const QString hint = screen.ctl<TLabel>(page.hint)->Caption().trimmed();
         for (const char* field : page.formula.readOrder)

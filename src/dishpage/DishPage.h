@@ -42,7 +42,15 @@ void pageBackgroundMove(const DishPage& page, const TForm& screen);
 // Pointer over the page's designated price field: the hint appears.
 void showHint(const DishPage& page, const TForm& screen);
 
-// Describes each page's price fields with its hint, for screen readers.
+// The page a control belongs to: the page of its own tab sheet, or of the sheet it is. A handler
+// finds its page through the control whose event it handles. Throws LayoutError for a control on
+// no page.
+const DishPage& pageOf(std::span<const DishPage> pages, const QWidget* control);
+
+// Checks a category screen's pages against its controls, once the screen is built: every name
+// a page or its formula gives is a control of the right kind on the page's own sheet, every field
+// the formula adds is one it reads, and the page's events are bound. Throws LayoutError
+// otherwise. Then describes each price field with its page's hint, for screen readers.
 void preparePages(const TForm& screen, std::span<const DishPage> pages);
 
 } // namespace vk

@@ -335,67 +335,67 @@ TForm2::TForm2() : TForm(this, Window, Layout) {
 }
 
 void TForm2::BitBtn1Click() {
-    calculatePage(Pages[0], *this);
+    calculatePage(pageOf(Pages, BitBtn1), *this);
 }
 void TForm2::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button7Click() {
-    showPreparation(Pages[0], *this);
+    showPreparation(pageOf(Pages, Button7), *this);
 }
 void TForm2::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
 }
 void TForm2::Edit1MouseMove() {
-    showHint(Pages[0], *this);
+    showHint(pageOf(Pages, Edit1), *this);
 }
 
 void TForm2::BitBtn2Click() {
-    calculatePage(Pages[1], *this);
+    calculatePage(pageOf(Pages, BitBtn2), *this);
 }
 void TForm2::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button6Click() {
-    showPreparation(Pages[1], *this);
+    showPreparation(pageOf(Pages, Button6), *this);
 }
 void TForm2::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
 }
 void TForm2::Edit8MouseMove() {
-    showHint(Pages[1], *this);
+    showHint(pageOf(Pages, Edit8), *this);
 }
 
 void TForm2::BitBtn3Click() {
-    calculatePage(Pages[2], *this);
+    calculatePage(pageOf(Pages, BitBtn3), *this);
 }
 void TForm2::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button5Click() {
-    showPreparation(Pages[2], *this);
+    showPreparation(pageOf(Pages, Button5), *this);
 }
 void TForm2::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
 }
 void TForm2::Edit16MouseMove() {
-    showHint(Pages[2], *this);
+    showHint(pageOf(Pages, Edit16), *this);
 }
 
 void TForm2::BitBtn4Click() {
-    calculatePage(Pages[3], *this);
+    calculatePage(pageOf(Pages, BitBtn4), *this);
 }
 void TForm2::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm2::Button8Click() {
-    showPreparation(Pages[3], *this);
+    showPreparation(pageOf(Pages, Button8), *this);
 }
 void TForm2::TabSheet4MouseMove() {
-    pageBackgroundMove(Pages[3], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet4), *this);
 }
 void TForm2::Edit22MouseMove() {
-    showHint(Pages[3], *this);
+    showHint(pageOf(Pages, Edit22), *this);
 }
 
 } // namespace vk

@@ -424,70 +424,70 @@ TForm3::TForm3() : TForm(this, Window, Layout) {
 
 // Page 1.
 void TForm3::BitBtn1Click() {
-    calculatePage(Pages[0], *this);
+    calculatePage(pageOf(Pages, BitBtn1), *this);
 }
 void TForm3::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button8Click() {
-    showPreparation(Pages[0], *this);
+    showPreparation(pageOf(Pages, Button8), *this);
 }
 void TForm3::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
 }
 void TForm3::Edit1MouseMove() {
-    showHint(Pages[0], *this);
+    showHint(pageOf(Pages, Edit1), *this);
 }
 
 // Page 2.
 void TForm3::BitBtn2Click() {
-    calculatePage(Pages[1], *this);
+    calculatePage(pageOf(Pages, BitBtn2), *this);
 }
 void TForm3::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button7Click() {
-    showPreparation(Pages[1], *this);
+    showPreparation(pageOf(Pages, Button7), *this);
 }
 void TForm3::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
 }
 void TForm3::Edit6MouseMove() {
-    showHint(Pages[1], *this);
+    showHint(pageOf(Pages, Edit6), *this);
 }
 
 // Page 3.
 void TForm3::BitBtn3Click() {
-    calculatePage(Pages[2], *this);
+    calculatePage(pageOf(Pages, BitBtn3), *this);
 }
 void TForm3::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button6Click() {
-    showPreparation(Pages[2], *this);
+    showPreparation(pageOf(Pages, Button6), *this);
 }
 void TForm3::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
 }
 void TForm3::Edit14MouseMove() {
-    showHint(Pages[2], *this);
+    showHint(pageOf(Pages, Edit14), *this);
 }
 
 // Page 4.
 void TForm3::BitBtn4Click() {
-    calculatePage(Pages[3], *this);
+    calculatePage(pageOf(Pages, BitBtn4), *this);
 }
 void TForm3::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm3::Button5Click() {
-    showPreparation(Pages[3], *this);
+    showPreparation(pageOf(Pages, Button5), *this);
 }
 void TForm3::TabSheet4MouseMove() {
-    pageBackgroundMove(Pages[3], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet4), *this);
 }
 void TForm3::Edit21MouseMove() {
-    showHint(Pages[3], *this);
+    showHint(pageOf(Pages, Edit21), *this);
 }
 
 } // namespace vk

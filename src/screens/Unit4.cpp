@@ -307,71 +307,71 @@ TForm4::TForm4() : TForm(this, Window, Layout) {
 
 // Page 1.
 void TForm4::BitBtn1Click() {
-    calculatePage(Pages[0], *this);
+    calculatePage(pageOf(Pages, BitBtn1), *this);
 }
 void TForm4::Button1Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button8Click() {
-    showPreparation(Pages[0], *this);
+    showPreparation(pageOf(Pages, Button8), *this);
 }
 void TForm4::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
 }
 void TForm4::Edit1MouseMove() {
-    showHint(Pages[0], *this);
+    showHint(pageOf(Pages, Edit1), *this);
 }
 
 // Page 2.
 void TForm4::BitBtn2Click() {
-    calculatePage(Pages[1], *this);
+    calculatePage(pageOf(Pages, BitBtn2), *this);
 }
 void TForm4::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button7Click() {
-    showPreparation(Pages[1], *this);
+    showPreparation(pageOf(Pages, Button7), *this);
 }
 void TForm4::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
 }
 // The hint of page 2 comes with its first price field, as on the other pages.
 void TForm4::Edit14MouseMove() {
-    showHint(Pages[1], *this);
+    showHint(pageOf(Pages, Edit14), *this);
 }
 
 // Page 3.
 void TForm4::BitBtn3Click() {
-    calculatePage(Pages[2], *this);
+    calculatePage(pageOf(Pages, BitBtn3), *this);
 }
 void TForm4::Button3Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button6Click() {
-    showPreparation(Pages[2], *this);
+    showPreparation(pageOf(Pages, Button6), *this);
 }
 void TForm4::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
 }
 void TForm4::Edit8MouseMove() {
-    showHint(Pages[2], *this);
+    showHint(pageOf(Pages, Edit8), *this);
 }
 
 // Page 4.
 void TForm4::BitBtn4Click() {
-    calculatePage(Pages[3], *this);
+    calculatePage(pageOf(Pages, BitBtn4), *this);
 }
 void TForm4::Button5Click() {
     goBack(*Form9, *this);
 }
 void TForm4::Button4Click() {
-    showPreparation(Pages[3], *this);
+    showPreparation(pageOf(Pages, Button4), *this);
 }
 void TForm4::TabSheet4MouseMove() {
-    pageBackgroundMove(Pages[3], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet4), *this);
 }
 void TForm4::Edit21MouseMove() {
-    showHint(Pages[3], *this);
+    showHint(pageOf(Pages, Edit21), *this);
 }
 
 } // namespace vk

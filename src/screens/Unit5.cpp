@@ -381,71 +381,71 @@ TForm5::TForm5() : TForm(this, Window, Layout) {
 
 // Page 1.
 void TForm5::BitBtn1Click() {
-    calculatePage(Pages[0], *this);
+    calculatePage(pageOf(Pages, BitBtn1), *this);
 }
 void TForm5::Button2Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button1Click() {
-    showPreparation(Pages[0], *this);
+    showPreparation(pageOf(Pages, Button1), *this);
 }
 void TForm5::TabSheet1MouseMove() {
-    pageBackgroundMove(Pages[0], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
 }
 void TForm5::Edit1MouseMove() {
-    showHint(Pages[0], *this);
+    showHint(pageOf(Pages, Edit1), *this);
 }
 
 // Page 2.
 void TForm5::BitBtn2Click() {
-    calculatePage(Pages[1], *this);
+    calculatePage(pageOf(Pages, BitBtn2), *this);
 }
 void TForm5::Button4Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button3Click() {
-    showPreparation(Pages[1], *this);
+    showPreparation(pageOf(Pages, Button3), *this);
 }
 void TForm5::TabSheet2MouseMove() {
-    pageBackgroundMove(Pages[1], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
 }
 void TForm5::Edit15MouseMove() {
-    showHint(Pages[1], *this);
+    showHint(pageOf(Pages, Edit15), *this);
 }
 
 // Page 3.
 void TForm5::BitBtn3Click() {
-    calculatePage(Pages[2], *this);
+    calculatePage(pageOf(Pages, BitBtn3), *this);
 }
 void TForm5::Button5Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button6Click() {
-    showPreparation(Pages[2], *this);
+    showPreparation(pageOf(Pages, Button6), *this);
 }
 void TForm5::TabSheet3MouseMove() {
-    pageBackgroundMove(Pages[2], *this);
+    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
 }
 void TForm5::Edit25MouseMove() {
-    showHint(Pages[2], *this);
+    showHint(pageOf(Pages, Edit25), *this);
 }
 
 // Page 4: its background does nothing; the text goes when the pointer moves over the text
 // itself, and its hint label, once shown, stays.
 void TForm5::BitBtn4Click() {
-    calculatePage(Pages[3], *this);
+    calculatePage(pageOf(Pages, BitBtn4), *this);
 }
 void TForm5::Button7Click() {
     goBack(*Form9, *this);
 }
 void TForm5::Button9Click() {
-    showPreparation(Pages[3], *this);
+    showPreparation(pageOf(Pages, Button9), *this);
 }
 void TForm5::Memo4MouseMove() {
-    pageBackgroundMove(Pages[3], *this);
+    pageBackgroundMove(pageOf(Pages, Memo4), *this);
 }
 void TForm5::Edit37MouseMove() {
-    showHint(Pages[3], *this);
+    showHint(pageOf(Pages, Edit37), *this);
 }
 
 } // namespace vk
