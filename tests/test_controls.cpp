@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <memory>
 #include <new>
-
 #include <stdexcept>
 
 using namespace vk;
@@ -91,6 +91,37 @@ const Ctl Layout[] = {
 };
 
 Probe::Probe() : TForm(this, Window, Layout) {}
+
+// Screens whose members stand for the rows of MemberRows, rightly or not.
+const WindowLayout MemberWindow = {.caption = "Проба", .bounds = {0, 0, 200, 100}};
+const Ctl MemberRows[] = {
+    {.kind = Kind::BitBtn, .name = "BitBtn1", .rect = {0, 0, 40, 20}},
+    {.kind = Kind::Edit, .name = "Edit1", .rect = {0, 30, 40, 20}},
+};
+class EveryRow : public TForm {
+  public:
+    EveryRow() : TForm(this, MemberWindow, MemberRows) {}
+    CONTROL(TBitBtn, BitBtn1);
+    CONTROL(TEdit, Edit1);
+};
+class OneRowLeftOut : public TForm {
+  public:
+    OneRowLeftOut() : TForm(this, MemberWindow, MemberRows) {}
+    CONTROL(TBitBtn, BitBtn1);
+};
+class MemberWithoutRow : public TForm {
+  public:
+    MemberWithoutRow() : TForm(this, MemberWindow, MemberRows) {}
+    CONTROL(TBitBtn, BitBtn1);
+    CONTROL(TEdit, Edit1);
+    CONTROL(TEdit, Edit2);
+};
+class MemberOfAnotherKind : public TForm {
+  public:
+    MemberOfAnotherKind() : TForm(this, MemberWindow, MemberRows) {}
+    CONTROL(TButton, BitBtn1); // a bit button's row, though a bit button is a push button too
+    CONTROL(TEdit, Edit1);
+};
 
 QImage solid(QColor colour) {
     QImage image(8, 6, QImage::Format_RGB32);
@@ -245,6 +276,41 @@ class ControlsTest : public QObject {
         const Ctl ownRows[] = {
             {.kind = Kind::Button, .name = "Button1", .rect = {0, 0, 40, 20}, .onClick = &TForm::Hide}};
         QVERIFY_THROWS_NO_EXCEPTION(TForm(own, ownRows));
+    }
+
+    // Every member has its row of its own name and kind; the rows left without a member are told.
+    void membersAndRowsAgree_data() {
+        QTest::addColumn<QString>("members");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QStringList>("withoutMember");
+        QTest::newRow("every row") << "EveryRow" << false << QStringList();
+        QTest::newRow("one row left out") << "OneRowLeftOut" << false << QStringList{"Edit1"};
+        QTest::newRow("a member without its row") << "MemberWithoutRow" << true << QStringList();
+        QTest::newRow("a member of another kind") << "MemberOfAnotherKind" << true << QStringList();
+    }
+    void membersAndRowsAgree() {
+        QFETCH(QString, members);
+        QFETCH(bool, refused);
+        QFETCH(QStringList, withoutMember);
+        const auto make = [&]() -> std::unique_ptr<TForm> {
+            if (members == "EveryRow")
+                return std::make_unique<EveryRow>();
+            if (members == "OneRowLeftOut")
+                return std::make_unique<OneRowLeftOut>();
+            if (members == "MemberWithoutRow")
+                return std::make_unique<MemberWithoutRow>();
+            return std::make_unique<MemberOfAnotherKind>();
+        };
+        std::unique_ptr<TForm> screen;
+        bool thrown = false;
+        try {
+            screen = make();
+        } catch (const LayoutError&) {
+            thrown = true;
+        }
+        QCOMPARE(thrown, refused);
+        if (screen)
+            QCOMPARE(screen->rowsWithoutMember(), withoutMember);
     }
 
     void screenScrollsOverItsControls() { QCOMPARE(probe->client()->minimumSize(), QSize(430, 300)); }

@@ -116,6 +116,15 @@ QWidget* TForm::find(const char* name) const {
     return control;
 }
 
+QStringList TForm::rowsWithoutMember() const {
+    QStringList rows;
+    for (auto control = controls_.cbegin(); control != controls_.cend(); ++control)
+        if (!members_.contains(control.key()))
+            rows << control.key();
+    rows.sort();
+    return rows;
+}
+
 namespace {
 
 TScrollStyle scrollStyleOf(unsigned options) {

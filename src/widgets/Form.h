@@ -4,6 +4,8 @@
 #include "widgets/Layout.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 #include <map>
@@ -47,6 +49,17 @@ class TForm : public QWidget {
         return control;
     }
     QWidget* find(const char* name) const;
+    // The control of a member `CONTROL(Type, Name)`: the row of that name, made as exactly that
+    // kind (a bit button is no push button here). Throws LayoutError otherwise.
+    template <class T> T* member(const char* name) {
+        QWidget* control = find(name);
+        if (typeid(*control) != typeid(T))
+            throw LayoutError(std::string("member of another kind than its row: ") + name);
+        members_.insert(QString::fromUtf8(name));
+        return static_cast<T*>(control);
+    }
+    // The rows that no member of the screen class stands for, by name in alphabetical order.
+    QStringList rowsWithoutMember() const;
     // The client area that holds the layout's top-level controls (inside the scroll area).
     QWidget* client() const { return client_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
@@ -80,12 +93,14 @@ class TForm : public QWidget {
     QScrollArea* scrollArea_;
     QWidget* client_;
     QHash<QString, QWidget*> controls_;
+    QSet<QString> members_;
     bool centredOnce_ = false;
     bool fontApplied_ = false;
     bool frameApplied_ = false;
 };
 
-// Typed access to a layout control as a member of the screen class: CONTROL(TEdit, Edit7);
-#define CONTROL(Type, Name) Type* const Name = ctl<Type>(#Name)
+// A layout control as a member of the screen class, of its row's name and kind:
+// CONTROL(TEdit, Edit7);
+#define CONTROL(Type, Name) Type* const Name = member<Type>(#Name)
 
 } // namespace vk
