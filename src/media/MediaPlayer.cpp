@@ -155,11 +155,10 @@ void TMediaPlayer::Play() {
     device_->paused = false;
     if (mode() == Mode::Playing)
         return;
-    // Not started yet, or at its end: play from the start, once.
-    if (sdl->PlayMusic(device_->music, 1) != 0) {
-        error_ = QString::fromUtf8(sdl->GetError());
+    // Not started yet, or at its end: play from the start, once. A track the mixer cannot start
+    // stays silent; playing reports no failure of its own.
+    if (sdl->PlayMusic(device_->music, 1) != 0)
         return;
-    }
     deviceOnChannel = device_.get();
 }
 

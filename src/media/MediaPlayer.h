@@ -52,7 +52,6 @@ class TMediaPlayer {
 
     std::unique_ptr<Device> device_;
     bool audioOpen_ = false; // this player opened the audio output
-    QString error_;          // the last playback failure, kept and not reported
 };
 
 } // namespace vk
