@@ -39,6 +39,15 @@ class Probe : public TForm {
     void Button1Click() { throw std::runtime_error("Кнопка сломалась"); }
 };
 
+// A screen is shown and hidden through Show() and Hide() alone: QWidget's own are out of reach.
+template <class Screen>
+concept OffersQWidgetShowAndHide = requires(Screen& screen) {
+    screen.show();
+    screen.hide();
+};
+static_assert(!OffersQWidgetShowAndHide<Probe> && !OffersQWidgetShowAndHide<TForm>);
+static_assert(OffersQWidgetShowAndHide<QWidget>);
+
 const WindowLayout Window = {.caption = "Проба", .bounds = {10, 10, 400, 300}, .onShow = &Probe::FormShow};
 
 // A page control with one page: a label, an edit box over the label's corner, a hidden edit box

@@ -27,8 +27,10 @@ TForm* screenNamed(std::string_view instance);
 void createScreens();
 // Destroys them, last created first.
 void destroyScreens();
-// What the program sets up once the application object exists: its name, the decimal
-// separator, the font substitutes.
+// What the program sets up once the application object exists and before any screen: starts
+// loading the audio stack on a thread of its own, gives the application its title (for message
+// boxes) and icon, reads the decimal separator from the user's regional settings and installs
+// the substitutes for the font families the layouts name.
 void prepareApplication();
 // The whole program: application set-up, the screens, the main screen shown, one event loop.
 int runProgram(int argc, char** argv);

@@ -100,6 +100,8 @@ void TForm9::Panel1MouseMove() {
     Panel1->show();
 }
 
+// Whichever panel the dish button sits on, it is Panel1 that goes: the panel of a second course,
+// a salad or a dessert stays open behind the category screen.
 void TForm9::openDish(TForm& screen, TTabSheet* page) {
     screen.Show();
     page->PageControl()->setActivePage(page);

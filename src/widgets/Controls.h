@@ -111,6 +111,8 @@ class TEdit : public TControlOf<QLineEdit> {
     explicit TEdit(QWidget* parent);
     QString Text() const { return text(); }
     // A text the program writes is shown from its first character, with the cursor at its start.
+    // It hides QLineEdit::setText, which leaves the cursor at the end and shows the text's tail:
+    // write an edit box's text through its TEdit, never through a QLineEdit pointer.
     void setText(const QString& value);
 
   protected:

@@ -36,8 +36,10 @@ class TForm : public QWidget {
     TForm(const WindowLayout& window, std::span<const Ctl> layout) : TForm(typeid(TForm), window, layout) {}
     ~TForm() override;
 
-    // Navigation primitives. Show makes the screen visible, raises and activates it; its show
-    // handler runs only when it goes from hidden to shown. Hide keeps every control's state.
+    // Navigation primitives, the only way a screen is shown or hidden. Show makes the screen
+    // visible, raises and activates it; its show handler runs only when it goes from hidden to
+    // shown. Hide keeps every control's state and gives back the window's memory. (QWidget's own
+    // show() and hide() would skip both, so a screen does not offer them.)
     void Show();
     void Hide();
 
@@ -72,6 +74,8 @@ class TForm : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    using QWidget::hide;
+    using QWidget::show;
     TForm(const std::type_info& screen, const WindowLayout& window, std::span<const Ctl> layout);
     struct Made;
     // The font and colour each container hands to controls that set none of their own.
