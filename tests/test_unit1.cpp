@@ -94,26 +94,34 @@ class Unit1Test : public QObject {
         QCOMPARE(Form1->palette().color(QPalette::Window), QColor(Qt::black));
     }
 
+    // What the player opened and what it does with it, not only the name it was given.
     void trackButtons_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("track"); // the file the player holds afterwards
+        QTest::addColumn<QString>("track"); // the file the player holds open afterwards
+        QTest::addColumn<int>("mode");
+        const int playing = int(TMediaPlayer::Mode::Playing);
         QTest::newRow("1") << "SpeedButton3"
-                           << "1.mp3";
+                           << "1.mp3" << playing;
         QTest::newRow("2") << "SpeedButton1"
-                           << "2.mp3";
+                           << "2.mp3" << playing;
         QTest::newRow("3") << "SpeedButton2"
-                           << "3.mp3";
-        QTest::newRow("X ends on track 1") << "SpeedButton4"
-                                           << "1.mp3";
+                           << "3.mp3" << playing;
+        QTest::newRow("X ends on track 1, stopped") << "SpeedButton4"
+                                                    << "1.mp3" << int(TMediaPlayer::Mode::Stopped);
     }
     void trackButtons() {
         QFETCH(QString, button);
         QFETCH(QString, track);
+        QFETCH(int, mode);
         QVERIFY(test::showAndWait(Form1));
         test::click(Form1->SpeedButton2); // some other track first
         test::click(Form1->find(button.toUtf8().constData()));
-        QCOMPARE(Form1->MediaPlayer1.FileName, track);
         QCOMPARE(errors(), QStringList());
+        QCOMPARE(Form1->MediaPlayer1.FileName, track);
+        QCOMPARE(Form1->MediaPlayer1.openFile(), QDir::current().absoluteFilePath(track));
+        QCOMPARE(int(Form1->MediaPlayer1.mode()), mode);
+        if (mode == int(TMediaPlayer::Mode::Playing)) // from the start of the track
+            QVERIFY(Form1->MediaPlayer1.position() < 5.0);
     }
 
     // A track that cannot be opened stops its sequence there; the other buttons still work.
