@@ -1,6 +1,5 @@
 // The first courses screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit2.h"
-#include "screens/Unit9.h"
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
@@ -13,41 +12,8 @@ using namespace vk;
 
 namespace {
 
-// Each page's price fields top to bottom, then its portions field; its calculate button; its budget;
-// its hint label, preparation text and button; a point of bare page background.
-using Page = test::DishPage;
-
-const Page Pages[] = {
-    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"},
-     .calculate = "BitBtn1",
-     .budget = "Edit7",
-     .hint = "Label74",
-     .memo = "Memo2",
-     .preparation = "Button7",
-     .bare = {300, 500}},
-    {.fields = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14"},
-     .calculate = "BitBtn2",
-     .budget = "Edit15",
-     .hint = "Label75",
-     .memo = "Memo1",
-     .preparation = "Button6",
-     .bare = {100, 520}},
-    {.fields = {"Edit16", "Edit17", "Edit18", "Edit19", "Edit20"},
-     .calculate = "BitBtn3",
-     .budget = "Edit21",
-     .hint = "Label76",
-     .memo = "Memo3",
-     .preparation = "Button5",
-     .bare = {100, 450}},
-    {.fields = {"Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30",
-                "Edit31", "Edit32"},
-     .calculate = "BitBtn4",
-     .budget = "Edit33",
-     .hint = "Label77",
-     .memo = "Memo4",
-     .preparation = "Button8",
-     .bare = {100, 520}},
-};
+// The four pages as the tests drive them.
+const auto Pages = test::dishPagesOf(2);
 
 TTabSheet* sheet(int page) {
     return test::sheetOf(Form2, page);
@@ -112,17 +78,14 @@ class Unit2Test : public QObject {
         test::checkBudgetOnBothSeparators(Form2, page, Pages[page - 1], texts, budget);
     }
 
+    // Page 4 adds its fields in an order of its own; a bad field is still named in read order.
     void uppermostBadFieldIsNamedAndBudgetKept_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("named");
-        QTest::newRow("1 price before portions") << 1 << QStringList{"1", "2", "abc", "4", "x", ""} << "abc";
         // Edit31 is added before Edit29 but read after it.
         QTest::newRow("4 read top down")
             << 4 << QStringList{"1", "1", "1", "1", "1", "1", "1", "y", "1", "z", "q"} << "y";
-        QTest::newRow("2 portions last") << 2 << QStringList{"1", "2", "3", "4", "5", "6", "два"} << "два";
-        QTest::newRow("3 empty price") << 3 << QStringList{"1", "", "3", "4", "1"} << "";
-        QTest::newRow("3 the other separator") << 3 << QStringList{"1", "2.5", "3", "4", "1"} << "2.5";
     }
     void uppermostBadFieldIsNamedAndBudgetKept() {
         QFETCH(int, page);
@@ -135,33 +98,6 @@ class Unit2Test : public QObject {
         calculateOn(page, texts);
         QCOMPARE(recorder.errors(), QStringList{"'" + named + "' is not a valid floating point value."});
         QCOMPARE(budget->Text(), QStringLiteral("прежний"));
-    }
-
-    void hintShowsOverFirstPriceFieldUntilBarePage_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("crossed"); // controls the pointer passes over afterwards
-        QTest::newRow("1") << 1 << QStringList{"Label2", "Image2",  "Edit3",  "BitBtn1",
-                                               "Edit6",  "Button2", "Label15"};
-        QTest::newRow("2") << 2 << QStringList{"Label19", "Image1", "Edit9", "BitBtn2", "Button3", "Label33"};
-        QTest::newRow("3") << 3
-                           << QStringList{"Label37", "Image4", "Edit17", "BitBtn3", "Button4", "Button5"};
-        QTest::newRow("4") << 4 << QStringList{"Label51", "Image6", "Edit23", "BitBtn4", "Button1", "Memo4"};
-    }
-    void hintShowsOverFirstPriceFieldUntilBarePage() {
-        QFETCH(int, page);
-        QFETCH(QStringList, crossed);
-        const Page& p = Pages[page - 1];
-        Form2->PageControl1->setCurrentIndex(page - 1);
-        TLabel* hint = on<TLabel>(p.hint);
-        QVERIFY(hint->isHidden());
-        test::pointTo(on<TEdit>(p.fields[0].toUtf8().constData()));
-        QVERIFY(!hint->isHidden());
-        for (const QString& name : crossed) {
-            test::pointTo(Form2->find(name.toUtf8().constData()));
-            QVERIFY2(!hint->isHidden(), qPrintable(name));
-        }
-        test::pointTo(sheet(page), p.bare);
-        QVERIFY(hint->isHidden());
     }
 
     // Straight down from the first price field, pixel by pixel. Overlapping or touching fields
@@ -190,35 +126,6 @@ class Unit2Test : public QObject {
             const bool hidden = hiddenFrom >= 0 && y >= hiddenFrom;
             QVERIFY2(hint->isHidden() == hidden, qPrintable(QString("y %1").arg(y)));
         }
-    }
-
-    void preparationTextAndButtonSwap_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("textAtStart");
-        QTest::newRow("1") << 1 << true;
-        QTest::newRow("2") << 2 << true;
-        QTest::newRow("3 hidden at start") << 3 << false;
-        QTest::newRow("4") << 4 << true;
-    }
-    void preparationTextAndButtonSwap() {
-        QFETCH(int, page);
-        QFETCH(bool, textAtStart);
-        const Page& p = Pages[page - 1];
-        Form2->PageControl1->setCurrentIndex(page - 1);
-        TMemo* memo = on<TMemo>(p.memo);
-        TButton* button = on<TButton>(p.preparation);
-        QCOMPARE(!memo->isHidden(), textAtStart);
-        QVERIFY(!button->isHidden());
-        if (textAtStart) // the button lies inside the text and is drawn above it
-            QCOMPARE(test::topmostAt(sheet(page), button->geometry().center()), QString(p.preparation));
-        test::click(button);
-        QVERIFY(!memo->isHidden());
-        QVERIFY(button->isHidden());
-        test::pointTo(memo); // the text itself is no bare page
-        QVERIFY(!memo->isHidden());
-        test::pointTo(sheet(page), p.bare);
-        QVERIFY(memo->isHidden());
-        QVERIFY(!button->isHidden());
     }
 
     void preparationTexts_data() {
@@ -304,23 +211,6 @@ class Unit2Test : public QObject {
         QCOMPARE(order, (QStringList{"Memo4", "Button1", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26",
                                      "Edit27", "Edit28", "Edit29", "Edit30", "BitBtn4", "Edit31", "Edit32",
                                      "Edit33", "Button8"}));
-    }
-
-    void backButtonShowsTheMenuAndHidesThisScreen_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("page");
-        QTest::newRow("page 1") << "Button2" << 1;
-        QTest::newRow("page 2") << "Button3" << 2;
-        QTest::newRow("page 3") << "Button4" << 3;
-        QTest::newRow("page 4") << "Button1" << 4;
-    }
-    void backButtonShowsTheMenuAndHidesThisScreen() {
-        QFETCH(QString, button);
-        QFETCH(int, page);
-        Form2->PageControl1->setCurrentIndex(page - 1);
-        test::click(on<TButton>(button.toUtf8().constData()));
-        QVERIFY(Form9->isVisible());
-        QVERIFY(!Form2->isVisible());
     }
 
     void stateSurvivesHidingAndShowing() {

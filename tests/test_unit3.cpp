@@ -1,6 +1,5 @@
 // The second courses screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit3.h"
-#include "screens/Unit9.h"
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
@@ -14,29 +13,8 @@ using namespace vk;
 
 namespace {
 
-// Each page's price fields top to bottom, then its portions field; its calculate button; its budget;
-// a point of its bare background, clear of its controls.
-using Page = test::DishPage;
-
-const Page Pages[] = {
-    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4"},
-     .calculate = "BitBtn1",
-     .budget = "Edit5",
-     .bare = {300, 480}},
-    {.fields = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "Edit12"},
-     .calculate = "BitBtn2",
-     .budget = "Edit13",
-     .bare = {100, 480}},
-    {.fields = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"},
-     .calculate = "BitBtn3",
-     .budget = "Edit20",
-     .bare = {250, 465}},
-    {.fields = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27", "Edit28", "Edit29",
-                "Edit30", "Edit31"},
-     .calculate = "BitBtn4",
-     .budget = "Edit32",
-     .bare = {100, 480}},
-};
+// The four pages as the tests drive them.
+const auto Pages = test::dishPagesOf(3);
 
 // Every price field of a page at `price`, then the portions.
 QStringList allPrices(int page, const QString& price, const QString& portions) {
@@ -94,32 +72,6 @@ class Unit3Test : public QObject {
         test::checkBudgetOnBothSeparators(Form3, page, Pages[page - 1], texts, budget);
     }
 
-    void badFieldNamedAndBudgetKept_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<QString>("error");
-        // clang-format off
-        QTest::newRow("3 uppermost bad price before bad portions") << 3 << QStringList{"1", "abc", "3", "4", "5", "x"} << "'abc' is not a valid floating point value.";
-        QTest::newRow("3 bad portions once the prices convert") << 3 << QStringList{"1", "2", "3", "4", "5", "x"} << "'x' is not a valid floating point value.";
-        QTest::newRow("1 empty price") << 1 << QStringList{"1", "", "3", "1"} << "'' is not a valid floating point value.";
-        QTest::newRow("2 the other separator") << 2 << QStringList{"1", "2", "3", "4", "2.5", "6", "1"} << "'2.5' is not a valid floating point value.";
-        // clang-format on
-    }
-    void badFieldNamedAndBudgetKept() {
-        QFETCH(int, page);
-        QFETCH(QStringList, texts);
-        QFETCH(QString, error);
-        setDecimalSeparator(',');
-        TEdit* budget = Form3->ctl<TEdit>(Pages[page - 1].budget);
-        budget->setText("прежний");
-        test::Recorder recorder;
-        calculateOn(page, texts);
-        QCOMPARE(recorder.errors(), QStringList{error});
-        QCOMPARE(budget->Text(), QStringLiteral("прежний"));
-        for (qsizetype k = 0; k < texts.size(); ++k)
-            QCOMPARE(Form3->ctl<TEdit>(Pages[page - 1].fields[k].toUtf8().constData())->Text(), texts[k]);
-    }
-
     // The bill screen reads these four fields by name.
     void budgetFieldsHoldEachPagesResult() {
         setDecimalSeparator(',');
@@ -136,96 +88,35 @@ class Unit3Test : public QObject {
         QCOMPARE(Form3->Edit30->Text(), QStringLiteral("100"));
     }
 
-    void pageOneHintStaysOverControlsUntilBarePage() {
-        openPage(1);
-        QVERIFY(Form3->Label84->isHidden());
-        test::pointTo(Form3->Edit1);
-        QVERIFY(Form3->Label84->isVisible());
-        QCOMPARE(Form3->Label84->Caption(), QStringLiteral("Cумма кг"));
-        QCOMPARE(Form3->Label84->Caption().at(0), QChar('C')); // Latin
-        for (QWidget* over :
-             std::initializer_list<QWidget*>{Form3->Label2, Form3->Label13, Form3->Image1, Form3->Edit2,
-                                             Form3->Edit4, Form3->BitBtn1, Form3->Button8, Form3->Memo1}) {
-            test::pointTo(over);
-            QVERIFY2(Form3->Label84->isVisible(), qPrintable(over->objectName()));
-        }
-        test::pointTo(Form3->TabSheet1, Pages[0].bare);
-        QVERIFY(Form3->Label84->isHidden());
-    }
-
-    void eachPageShowsItsHintOverItsFirstPriceField_data() {
+    // The four hints' captions differ: page 1's begins with a Latin C.
+    void hintCaptions_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("other"); // another price field of the page: no hint there
-        QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("caption");
-        // clang-format off
-        QTest::newRow("1") << 1 << "Edit1" << "Edit3" << "Label84" << "Cумма кг";
-        QTest::newRow("2") << 2 << "Edit6" << "Edit8" << "Label83" << "Цена за 1кг";
-        QTest::newRow("3") << 3 << "Edit14" << "Edit16" << "Label85" << "Сумма кг";
-        QTest::newRow("4") << 4 << "Edit21" << "Edit23" << "Label86" << "Цена за 1 кг";
-        // clang-format on
+        QTest::newRow("1") << 1 << "Cумма кг";
+        QTest::newRow("2") << 2 << "Цена за 1кг";
+        QTest::newRow("3") << 3 << "Сумма кг";
+        QTest::newRow("4") << 4 << "Цена за 1 кг";
     }
-    void eachPageShowsItsHintOverItsFirstPriceField() {
+    void hintCaptions() {
         QFETCH(int, page);
-        QFETCH(QString, field);
-        QFETCH(QString, other);
-        QFETCH(QString, hint);
         QFETCH(QString, caption);
-        TLabel* label = Form3->ctl<TLabel>(hint.toUtf8().constData());
-        openPage(page);
-        test::pointTo(Form3->ctl<TEdit>(other.toUtf8().constData()));
-        QVERIFY(label->isHidden());
-        test::pointTo(Form3->ctl<TEdit>(field.toUtf8().constData()));
-        QVERIFY(label->isVisible());
-        QCOMPARE(label->Caption(), caption);
-
-        // It stays across another page's background moves and across hiding the screen.
-        const int elsewhere = page % 4 + 1;
-        openPage(elsewhere);
-        test::pointTo(sheet(elsewhere), Pages[elsewhere - 1].bare);
-        Form3->Hide();
-        QVERIFY(test::showAndWait(Form3));
-        openPage(page);
-        QVERIFY(label->isVisible());
-        test::pointTo(sheet(page), Pages[page - 1].bare);
-        QVERIFY(label->isHidden());
+        QCOMPARE(Form3->ctl<TLabel>(Pages[page - 1].hint)->Caption(), caption);
+        if (page == 1)
+            QCOMPARE(caption.at(0), QChar('C'));
     }
 
-    void preparationTextAndButtonSwap_data() {
+    void preparationTextLines_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("memo");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<bool>("shownAtStart");
         QTest::addColumn<int>("lines");
-        // clang-format off
-        QTest::newRow("1") << 1 << "Memo1" << "Button8" << true << 15;
-        QTest::newRow("2") << 2 << "Memo2" << "Button7" << true << 28;
-        QTest::newRow("3") << 3 << "Memo3" << "Button6" << true << 65;
-        QTest::newRow("4") << 4 << "Memo4" << "Button5" << false << 75;
-        // clang-format on
+        QTest::newRow("1") << 1 << 15;
+        QTest::newRow("2") << 2 << 28;
+        QTest::newRow("3") << 3 << 65;
+        QTest::newRow("4") << 4 << 75;
     }
-    void preparationTextAndButtonSwap() {
+    void preparationTextLines() {
         QFETCH(int, page);
-        QFETCH(QString, memo);
-        QFETCH(QString, button);
-        QFETCH(bool, shownAtStart);
         QFETCH(int, lines);
-        TMemo* text = Form3->ctl<TMemo>(memo.toUtf8().constData());
-        TButton* prepare = Form3->ctl<TButton>(button.toUtf8().constData());
-        openPage(page);
-        QCOMPARE(text->isVisible(), shownAtStart);
-        QVERIFY(prepare->isVisible());
-        QCOMPARE(text->lineCount(), lines);
-        if (shownAtStart) // the button lies inside the text's rectangle and above it
-            QCOMPARE(test::topmostAt(sheet(page), prepare->geometry().center()), button);
-
-        test::pointTo(sheet(page), Pages[page - 1].bare);
-        QVERIFY(text->isHidden());
-        QVERIFY(prepare->isVisible());
-        test::click(prepare);
-        QVERIFY(text->isVisible());
-        QVERIFY(prepare->isHidden());
+        QCOMPARE(Form3->ctl<TMemo>(Pages[page - 1].memo)->lineCount(), lines);
     }
 
     // The menu opens the screen on a dish's page by making its tab sheet current.
@@ -267,26 +158,6 @@ class Unit3Test : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), chain[k]);
         }
-    }
-
-    void backButtonsShowTheMenuAndHideThisScreen_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("button");
-        // clang-format off
-        QTest::newRow("1") << 1 << "Button1";
-        QTest::newRow("2") << 2 << "Button2";
-        QTest::newRow("3") << 3 << "Button3";
-        QTest::newRow("4") << 4 << "Button4";
-        // clang-format on
-    }
-    void backButtonsShowTheMenuAndHideThisScreen() {
-        QFETCH(int, page);
-        QFETCH(QString, button);
-        openPage(page);
-        test::click(Form3->ctl<TButton>(button.toUtf8().constData()));
-        QVERIFY(Form9->isVisible());
-        QVERIFY(!Form3->isVisible());
-        QVERIFY(Form3->PageControl1->ActivePage() == sheet(page));
     }
 };
 

@@ -1,6 +1,5 @@
 // The salads screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit4.h"
-#include "screens/Unit9.h"
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
@@ -15,36 +14,8 @@ using namespace vk;
 
 namespace {
 
-// Each page's price fields top to bottom, then its portions field; its calculate button; its budget;
-// its hint label, shown over the first price field; its preparation text and button.
-using Page = test::DishPage;
-
-const Page Pages[] = {
-    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"},
-     .calculate = "BitBtn1",
-     .budget = "Edit7",
-     .hint = "Label16",
-     .memo = "Memo1",
-     .preparation = "Button8"},
-    {.fields = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18", "Edit19"},
-     .calculate = "BitBtn2",
-     .budget = "Edit20",
-     .hint = "Label61",
-     .memo = "Memo2",
-     .preparation = "Button7"},
-    {.fields = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12"},
-     .calculate = "BitBtn3",
-     .budget = "Edit13",
-     .hint = "Label62",
-     .memo = "Memo3",
-     .preparation = "Button6"},
-    {.fields = {"Edit21", "Edit22", "Edit23", "Edit24", "Edit25"},
-     .calculate = "BitBtn4",
-     .budget = "Edit26",
-     .hint = "Label63",
-     .memo = "Memo4",
-     .preparation = "Button4"},
-};
+// The four pages as the tests drive them.
+const auto Pages = test::dishPagesOf(4);
 
 // A point of a page's bare background, below the ingredient lines and left of the fields.
 const QPoint BarePoint(560, 500);
@@ -125,35 +96,19 @@ class Unit4Test : public QObject {
         test::checkBudgetOnBothSeparators(Form4, page, Pages[page - 1], texts, budget);
     }
 
-    void badPriceIsNamedBeforeBadPortions() {
-        setDecimalSeparator(',');
-        Form4->Edit7->setText("76,5625");
-        test::Recorder recorder;
-        calculateOn(1, {"100", "100", "картоп", "100", "100", "много"});
-        QCOMPARE(recorder.errors(), QStringList{"'картоп' is not a valid floating point value."});
-        QCOMPARE(Form4->Edit7->Text(), QStringLiteral("76,5625"));
-        // The other pages' budgets are untouched.
-        QCOMPARE(Form4->Edit20->Text(), QStringLiteral("0"));
-    }
-
-    void hintShowsOverItsPriceFieldUntilBarePage_data() {
+    // The hints lie right of the window's first view: scrolled to, each shows above its page.
+    void hintLiesInTheScrolledPartAboveThePage_data() {
         QTest::addColumn<int>("page");
         for (int page = 1; page <= 4; ++page)
             QTest::addRow("page %d", page) << page;
     }
-    void hintShowsOverItsPriceFieldUntilBarePage() {
+    void hintLiesInTheScrolledPartAboveThePage() {
         QFETCH(int, page);
-        const Page& p = Pages[page - 1];
+        const test::DishPage& p = Pages[page - 1];
         auto* hint = Form4->ctl<TLabel>(p.hint);
         auto* sheet = test::sheetOf(Form4, page);
         Form4->PageControl1->setActivePage(sheet);
-        QVERIFY(hint->isHidden());
-        test::pointTo(Form4->ctl<TEdit>(p.fields[0].toUtf8().constData()));
-        QVERIFY(!hint->isHidden());
-        // The hint stays while the pointer passes over other controls of the page.
-        for (const char* other : {p.calculate, p.budget})
-            test::pointTo(Form4->find(other));
-        QVERIFY(!hint->isHidden());
+        test::pointTo(Form4->ctl<TEdit>(p.hintField));
         scrollRight();
         QVERIFY(hint->isVisible());
         QCOMPARE(test::topmostAt(sheet, hint->geometry().center()), QString(p.hint));
@@ -171,7 +126,7 @@ class Unit4Test : public QObject {
         QVERIFY(!Form4->Label61->isHidden());
     }
 
-    void preparationTextAndButtonSwap_data() {
+    void preparationTexts_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("lines");
         QTest::newRow("page 1") << 1 << 37;
@@ -179,38 +134,12 @@ class Unit4Test : public QObject {
         QTest::newRow("page 3") << 3 << 17;
         QTest::newRow("page 4") << 4 << 13;
     }
-    void preparationTextAndButtonSwap() {
+    void preparationTexts() {
         QFETCH(int, page);
         QFETCH(int, lines);
-        const Page& p = Pages[page - 1];
-        auto* memo = Form4->ctl<TMemo>(p.memo);
-        auto* button = Form4->ctl<TButton>(p.preparation);
-        auto* sheet = test::sheetOf(Form4, page);
-        Form4->PageControl1->setActivePage(sheet);
+        auto* memo = Form4->ctl<TMemo>(Pages[page - 1].memo);
         QCOMPARE(memo->lineCount(), lines);
         QVERIFY(memo->Text().endsWith('\n'));
-        QVERIFY(memo->isHidden());
-        QVERIFY(!button->isHidden());
-        test::click(button);
-        QVERIFY(!memo->isHidden());
-        QVERIFY(button->isHidden());
-        test::pointTo(sheet, BarePoint);
-        QVERIFY(memo->isHidden());
-        QVERIFY(!button->isHidden());
-    }
-
-    void backButtonsShowTheMenuAndHideThisScreen_data() {
-        QTest::addColumn<QString>("button");
-        for (const char* name : {"Button1", "Button2", "Button3", "Button5"})
-            QTest::newRow(name) << QString(name);
-    }
-    void backButtonsShowTheMenuAndHideThisScreen() {
-        QFETCH(QString, button);
-        auto* back = Form4->ctl<TButton>(button.toUtf8().constData());
-        Form4->PageControl1->setActivePage(dynamic_cast<TTabSheet*>(back->parentWidget()));
-        test::click(back);
-        QVERIFY(Form9->isVisible());
-        QVERIFY(!Form4->isVisible());
     }
 
     void textsLastWhileTheScreenIsAway() {

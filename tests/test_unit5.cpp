@@ -1,6 +1,5 @@
 // The desserts screen: four dish pages, each a cost calculator; its tests.
 #include "screens/Unit5.h"
-#include "screens/Unit9.h"
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
@@ -15,25 +14,8 @@ using namespace vk;
 
 namespace {
 
-// Each page's price fields top to bottom, then its portions field; its calculate button; its budget.
-using Page = test::DishPage;
-
-const Page Pages[] = {
-    {.fields = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                "Edit11", "Edit12", "Edit13"},
-     .calculate = "BitBtn1",
-     .budget = "Edit14"},
-    {.fields = {"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"},
-     .calculate = "BitBtn2",
-     .budget = "Edit24"},
-    {.fields = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33",
-                "Edit34"},
-     .calculate = "BitBtn3",
-     .budget = "Edit35"},
-    {.fields = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41", "Edit42"},
-     .calculate = "BitBtn4",
-     .budget = "Edit43"},
-};
+// The four pages as the tests drive them.
+const auto Pages = test::dishPagesOf(5);
 
 // The texts for a page's fields: every price field at `price`, then the portions.
 QStringList prices(int page, const QString& price, const QString& portions) {
@@ -87,7 +69,7 @@ class Unit5Test : public QObject {
                                "Печенье с изюмом"};
         for (int k = 0; k < 4; ++k)
             QCOMPARE(Form5->PageControl1->tabText(k), tabs[k]);
-        for (const Page& p : Pages) {
+        for (const test::DishPage& p : Pages) {
             for (const QString& field : p.fields)
                 QCOMPARE(Form5->ctl<TEdit>(field.toUtf8().constData())->Text(), QStringLiteral("0"));
             QCOMPARE(Form5->ctl<TEdit>(p.budget)->Text(), QStringLiteral("0"));
@@ -151,20 +133,17 @@ class Unit5Test : public QObject {
         test::checkBudgetOnBothSeparators(Form5, page, Pages[page - 1], texts, budget);
     }
 
+    // Pages that add their fields in an order of their own, or a field twice, still name the first
+    // bad field in read order.
     void firstBadFieldInReadOrderIsNamed_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("named");
-        QTest::newRow("1 two bad prices")
-            << 1 << prices(1, "1", "1", {{"Edit3", "abc"}, {"Edit9", "x"}}) << "abc";
         // Edit10 is summed before Edit7, but Edit7 is read first.
         QTest::newRow("1 read order, not summation order")
             << 1 << prices(1, "1", "1", {{"Edit7", "abc"}, {"Edit10", "xyz"}}) << "abc";
-        QTest::newRow("1 last price before portions") << 1 << prices(1, "1", "q", {{"Edit12", ""}}) << "";
         QTest::newRow("2 doubled field")
             << 2 << prices(2, "1", "1", {{"Edit21", "abc"}, {"Edit22", "x"}}) << "abc";
-        QTest::newRow("3 portions") << 3 << prices(3, "1", "два") << "два";
-        QTest::newRow("4 other separator") << 4 << prices(4, "1", "1", {{"Edit41", "1.5"}}) << "1.5";
     }
     void firstBadFieldInReadOrderIsNamed() {
         QFETCH(int, page);
@@ -180,39 +159,6 @@ class Unit5Test : public QObject {
         QCOMPARE(budget->text(), QStringLiteral("прежний"));
         QCOMPARE(Form5->ctl<TEdit>(Pages[page - 1].fields.first().toUtf8().constData())->Text(),
                  texts.first());
-    }
-
-    // Pages 1 to 3: the hint shows over the designated field and goes only over the bare page.
-    void hintShowsOverItsFieldUntilBarePage_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("other"); // another control under the pointer on the way
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("1") << 1 << "Edit1"
-                           << "Label3"
-                           << "Label94";
-        QTest::newRow("2") << 2 << "Edit15"
-                           << "Edit16"
-                           << "Label93";
-        QTest::newRow("3") << 3 << "Edit25"
-                           << "Image3"
-                           << "Label92";
-    }
-    void hintShowsOverItsFieldUntilBarePage() {
-        QFETCH(int, page);
-        QFETCH(QString, field);
-        QFETCH(QString, other);
-        QFETCH(QString, hint);
-        openPage(page);
-        QWidget* label = Form5->find(hint.toUtf8().constData());
-        test::pointTo(sheet(page), BarePage);
-        QVERIFY(label->isHidden());
-        test::pointTo(Form5->find(field.toUtf8().constData()));
-        QVERIFY(!label->isHidden());
-        test::pointTo(Form5->find(other.toUtf8().constData()));
-        QVERIFY(!label->isHidden());
-        test::pointTo(sheet(page), BarePage);
-        QVERIFY(label->isHidden());
     }
 
     void page3HintSurvivesTheMoveOntoTheOverlappingField() {
@@ -236,34 +182,6 @@ class Unit5Test : public QObject {
         QVERIFY(!Form5->Label93->isVisible());
         test::pointTo(Form5->Edit15);
         QVERIFY(Form5->Label93->isVisible());
-    }
-
-    void preparationTextAndButtonSwap_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("memo");
-        QTest::addColumn<QString>("button");
-        QTest::newRow("1") << 1 << "Memo1"
-                           << "Button1";
-        QTest::newRow("2") << 2 << "Memo2"
-                           << "Button3";
-        QTest::newRow("3") << 3 << "Memo3"
-                           << "Button6";
-    }
-    void preparationTextAndButtonSwap() {
-        QFETCH(int, page);
-        QFETCH(QString, memo);
-        QFETCH(QString, button);
-        openPage(page);
-        QWidget* text = Form5->find(memo.toUtf8().constData());
-        QWidget* show = Form5->find(button.toUtf8().constData());
-        test::pointTo(text);
-        QVERIFY(!text->isHidden());
-        test::pointTo(sheet(page), BarePage);
-        QVERIFY(text->isHidden());
-        QVERIFY(!show->isHidden());
-        test::click(show);
-        QVERIFY(!text->isHidden());
-        QVERIFY(show->isHidden());
     }
 
     void preparationTexts_data() {
@@ -396,29 +314,6 @@ class Unit5Test : public QObject {
             if (w->parentWidget() == sheet(page) && (w->focusPolicy() & Qt::TabFocus))
                 chain << w->objectName();
         QCOMPARE(chain, order);
-    }
-
-    void backButtonsShowTheMenuAndKeepTheTexts_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<QString>("back");
-        QTest::newRow("1") << 1 << "Button2";
-        QTest::newRow("2") << 2 << "Button4";
-        QTest::newRow("3") << 3 << "Button5";
-        QTest::newRow("4") << 4 << "Button7";
-    }
-    void backButtonsShowTheMenuAndKeepTheTexts() {
-        QFETCH(int, page);
-        QFETCH(QString, back);
-        openPage(page);
-        QLineEdit* price = Form5->ctl<TEdit>(Pages[page - 1].fields.first().toUtf8().constData());
-        price->setText("123");
-        test::click(Form5->find(back.toUtf8().constData()));
-        QVERIFY(Form9->isVisible());
-        QVERIFY(!Form5->isVisible());
-        openPage(page % 4 + 1);
-        QVERIFY(test::showAndWait(Form5));
-        openPage(page);
-        QCOMPARE(price->text(), QStringLiteral("123"));
     }
 
     void picturesAreEmbedded_data() {
