@@ -430,7 +430,7 @@ void TForm::Show() {
     raise();
     activateWindow();
     if (wasHidden && windowLayout_.onShow)
-        guarded([this] { (this->*windowLayout_.onShow.method)(); });
+        guarded([this, method = windowLayout_.onShow.method] { (this->*method)(); });
 }
 
 void TForm::Hide() {

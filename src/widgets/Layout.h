@@ -10,15 +10,15 @@ namespace vk {
 class TForm;
 
 // An event handler: a method of the screen, named by the row of the control whose event it
-// handles (`.onClick = &TForm1::Image2Click`). The builder binds it; a handler of another
-// screen's class is a layout error.
+// handles (`.onClick = &TForm1::Image2Click`, converted implicitly). The builder binds it; a
+// handler of another screen's class is a layout error.
 struct Handler {
     void (TForm::*method)() = nullptr;
     const std::type_info* screen = nullptr; // the class whose method it is
 
     constexpr Handler() = default;
     template <class Screen>
-    constexpr Handler(void (Screen::*handler)()) // NOLINT(google-explicit-constructor): rows name methods
+    Handler(void (Screen::*handler)())
         : method(static_cast<void (TForm::*)()>(handler)), screen(&typeid(Screen)) {}
     explicit constexpr operator bool() const { return method != nullptr; }
 };
