@@ -1,8 +1,6 @@
 // The keys and the wheel as the user's hand expects them: Enter presses the focused button, the
 // wheel scrolls the screen under the pointer.
-#include "screens/Unit2.h"
-#include "screens/Unit4.h"
-#include "screens/Unit5.h"
+#include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -126,13 +124,13 @@ class EnterAndWheelTest : public QObject {
             const char* field;
         };
         const Case cases[] = {
-            {"first courses 1, Рассчитать", 2, 1, "", TForm2::Pages[0].page.calculate,
-             TForm2::Pages[0].page.formula.budget},
-            {"salads 3, Рассчитать", 4, 3, "", TForm4::Pages[2].page.calculate,
-             TForm4::Pages[2].page.formula.budget},
-            {"desserts 4, Рассчитать", 5, 4, "", TForm5::Pages[3].page.calculate,
-             TForm5::Pages[3].page.formula.budget},
-            {"first courses 2, << Меню", 2, 2, "", TForm2::Pages[1].page.back, ""},
+            {"first courses 1, Рассчитать", 2, 1, "", test::dishPagesOf(2)[0].calculate,
+             test::dishPagesOf(2)[0].budget},
+            {"salads 3, Рассчитать", 4, 3, "", test::dishPagesOf(4)[2].calculate,
+             test::dishPagesOf(4)[2].budget},
+            {"desserts 4, Рассчитать", 5, 4, "", test::dishPagesOf(5)[3].calculate,
+             test::dishPagesOf(5)[3].budget},
+            {"first courses 2, << Меню", 2, 2, "", test::dishPagesOf(2)[1].back, ""},
             {"bill, Рассчитать", 6, 0, "", "BitBtn2", "Edit5"},
             {"menu, a dish of the first courses", 9, 0, "BitBtn1", "Button4", ""},
             {"menu, a dessert", 9, 0, "BitBtn5", "Button15", ""},
@@ -175,9 +173,9 @@ class EnterAndWheelTest : public QObject {
     }
     void enterWithAModifierIsNoPress() {
         QFETCH(int, modifiers);
-        const QString field = TForm2::Pages[0].page.formula.budget;
-        const QString result = pressOn(2, 1, {}, TForm2::Pages[0].page.calculate, Press::Key, Qt::Key_Return,
-                                       Qt::KeyboardModifiers(modifiers), field);
+        const QString field = test::dishPagesOf(2)[0].budget;
+        const QString result = pressOn(2, 1, {}, test::dishPagesOf(2)[0].calculate, Press::Key,
+                                       Qt::Key_Return, Qt::KeyboardModifiers(modifiers), field);
         QVERIFY2(result.startsWith(QStringLiteral("nothing")), qPrintable(result));
     }
 
