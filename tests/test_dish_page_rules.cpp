@@ -11,13 +11,13 @@ namespace {
 // One data row for each dish page, named after its screen and tab.
 void addPageRows() {
     QTest::addColumn<int>("index");
-    const auto pages = test::allDishPages();
-    for (int k = 0; k < int(pages.size()); ++k)
-        QTest::addRow("Form%d page %d", pages[k].screen, pages[k].page) << k;
+    int k = 0;
+    for (const test::DishPage& dish : test::allDishPages())
+        QTest::addRow("Form%d page %d", dish.screen, dish.page) << k++;
 }
 
 const test::DishPage& pageAt(int index) {
-    return test::allDishPages()[index];
+    return test::allDishPages()[static_cast<std::size_t>(index)];
 }
 
 } // namespace
@@ -36,9 +36,9 @@ class DishPageRulesTest : public QObject {
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("bad");
         QTest::addColumn<QString>("text");
-        const auto pages = test::allDishPages();
-        for (int k = 0; k < int(pages.size()); ++k) {
-            const test::DishPage& dish = pages[k];
+        int k = -1;
+        for (const test::DishPage& dish : test::allDishPages()) {
+            ++k;
             const int portions = int(dish.fields.size()) - 1;
             QTest::addRow("Form%d page %d: first price empty", dish.screen, dish.page) << k << 0 << "";
             QTest::addRow("Form%d page %d: a middle price in letters", dish.screen, dish.page)

@@ -34,12 +34,12 @@ class LayoutRowsTest : public QObject {
     // without one stops the construction), and a member for every row.
     void everyMemberHasItsRowAndEveryRowItsMember_data() {
         QTest::addColumn<int>("screen");
-        for (int k = 0; k < int(ScreenSet.size()); ++k)
-            QTest::newRow(ScreenSet[k].instance) << k;
+        for (std::size_t k = 0; k < ScreenSet.size(); ++k)
+            QTest::newRow(ScreenSet[k].instance) << int(k);
     }
     void everyMemberHasItsRowAndEveryRowItsMember() {
         QFETCH(int, screen);
-        const ScreenEntry& entry = ScreenSet[screen];
+        const ScreenEntry& entry = ScreenSet.at(static_cast<std::size_t>(screen));
         try {
             entry.create();
         } catch (const LayoutError& error) {

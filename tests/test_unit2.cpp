@@ -13,7 +13,7 @@ using namespace vk;
 namespace {
 
 // The four pages as the tests drive them.
-const auto Pages = test::dishPagesOf(2);
+const test::DishPage* const Pages = test::dishPagesOf(2).data();
 
 TTabSheet* sheet(int page) {
     return test::sheetOf(Form2, page);

@@ -14,7 +14,7 @@ using namespace vk;
 namespace {
 
 // The four pages as the tests drive them.
-const auto Pages = test::dishPagesOf(3);
+const test::DishPage* const Pages = test::dishPagesOf(3).data();
 
 // Every price field of a page at `price`, then the portions.
 QStringList allPrices(int page, const QString& price, const QString& portions) {

@@ -15,7 +15,7 @@ using namespace vk;
 namespace {
 
 // The four pages as the tests drive them.
-const auto Pages = test::dishPagesOf(4);
+const test::DishPage* const Pages = test::dishPagesOf(4).data();
 
 // A point of a page's bare background, below the ingredient lines and left of the fields.
 const QPoint BarePoint(560, 500);

@@ -15,7 +15,7 @@ using namespace vk;
 namespace {
 
 // The four pages as the tests drive them.
-const auto Pages = test::dishPagesOf(5);
+const test::DishPage* const Pages = test::dishPagesOf(5).data();
 
 // The texts for a page's fields: every price field at `price`, then the portions.
 QStringList prices(int page, const QString& price, const QString& portions) {
@@ -69,7 +69,7 @@ class Unit5Test : public QObject {
                                "Печенье с изюмом"};
         for (int k = 0; k < 4; ++k)
             QCOMPARE(Form5->PageControl1->tabText(k), tabs[k]);
-        for (const test::DishPage& p : Pages) {
+        for (const test::DishPage& p : test::dishPagesOf(5)) {
             for (const QString& field : p.fields)
                 QCOMPARE(Form5->ctl<TEdit>(field.toUtf8().constData())->Text(), QStringLiteral("0"));
             QCOMPARE(Form5->ctl<TEdit>(p.budget)->Text(), QStringLiteral("0"));

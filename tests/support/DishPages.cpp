@@ -201,7 +201,7 @@ void checkHint(const DishPage& dish) {
     QVERIFY(!hint->isHidden());
 
     // Another page's bare background, and the screen hidden and shown again, leave it.
-    const DishPage& next = dishPagesOf(dish.screen)[dish.page % 4];
+    const DishPage& next = dishPagesOf(dish.screen)[static_cast<std::size_t>(dish.page % 4)];
     open(next);
     reach(sheet(next), next.bare);
     screen->Hide();
