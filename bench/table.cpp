@@ -1,13 +1,12 @@
-// Runs every benchmark side by side and prints Markdown tables.
-//   bench_table [start-up runs] [in-process repetitions] [tours]
-// Start-up: the four probes (beside this executable) run one after the other, in a shuffled order, under X11
-// when DISPLAY is set and under the offscreen platform; each figure is the median over the runs. Tours: the
-// program's probe shows every screen once and reports its resident set after each step, against the window
-// with text. In-process figures are medians over repetitions, under QT_QPA_PLATFORM (offscreen
-// when unset).
-// VK_BENCH_COMPARE="label=path:label=path" adds the program probes of other builds (an earlier
-// version, or this one with a change taken out) to the same rotation and tours, and a table that
-// shows them beside this build.
+// Runs the start-up benchmark and the in-process benchmarks and prints Markdown tables.
+//   bench_table [start-up rounds] [in-process repetitions]
+// Start-up: the program named by VK_BENCH_PROGRAM (its own binary) and the two reference windows
+// beside this executable run one after the other, in a shuffled order, under X11 (DISPLAY), each with
+// the probe libvk_probe.so preloaded, which notes when main() is entered, when the first expose
+// arrives and when the first frame is painted, and ends the process there. In-process figures are
+// medians over repetitions, under QT_QPA_PLATFORM (offscreen when unset).
+// VK_BENCH_COMPARE="label=path:label=path" adds other builds of the program (an earlier version,
+// or this one with a change taken out) to the same rounds, in columns of their own.
 #include "Guarded.h"
 #include "app/ScreenSet.h"
 #include "core/DishFormula.h"
@@ -23,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -55,107 +55,86 @@ long long monotonicNs() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+// One start of a program under the preloaded probe, in milliseconds from just before the
+// process was started.
 struct ProbeRun {
     bool ok = false;
-    double ms = 0;       // from just before the process is started to its first expose
-    double toMainMs = 0; // from just before the process is started to its main()
-    double hwmMiB = 0;   // peak resident set at first expose
-    struct Step {
-        std::string name;
-        double rss, anon, file, shmem; // MiB
-    };
-    std::vector<Step> steps; // resident set after each step of a tour
-    double tourHwmMiB = 0;   // peak resident set at the end of a tour
+    double toMainMs = 0, exposeMs = 0, paintedMs = 0;
+    double exposePeakMiB = 0; // VmHWM at the first expose
 };
 
 constexpr std::chrono::milliseconds ProbePause{100};
+constexpr int ProbeTimeoutMs = 10000;
 
-// Starts a probe under the given platform plugin and reads what it prints until it leaves.
-ProbeRun spawnProbe(const std::string& path, const char* platform, bool tour) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return {};
+// Starts a program under X11 with the probe preloaded and waits until the probe ends it at its
+// first painted frame.
+ProbeRun spawnProbe(const std::string& program, const std::string& probe, const std::string& out) {
+    unlink(out.c_str());
     const long long start = monotonicNs();
     const pid_t child = fork();
     if (child == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0 && !std::getenv("VK_BENCH_STDERR"))
-            dup2(quiet, STDERR_FILENO); // the platform plugins' notes would break up the tables
-        setenv("QT_QPA_PLATFORM", platform, 1);
-        execl(path.c_str(), path.c_str(), tour ? "tour" : static_cast<char*>(nullptr),
-              static_cast<char*>(nullptr));
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0 && !std::getenv("VK_BENCH_STDERR")) {
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO); // the platform plugin's notes would break up the tables
+        }
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("LD_PRELOAD", probe.c_str(), 1);
+        setenv("VK_PROBE_OUT", out.c_str(), 1);
+        setenv("VK_PROBE_END", "painted", 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    close(pipeFds[1]);
-    std::string output;
-    char chunk[4096];
-    ssize_t got = 0;
-    while ((got = read(pipeFds[0], chunk, sizeof chunk)) > 0)
-        output.append(chunk, static_cast<std::size_t>(got));
-    close(pipeFds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
-
-    ProbeRun run;
-    long long mainAt = 0, exposedAt = 0;
-    long hwm = 0, rss = 0;
-    if (std::sscanf(output.c_str(), "%lld %lld %ld %ld", &mainAt, &exposedAt, &hwm, &rss) != 4)
-        return {};
-    run.ok = true;
-    run.ms = static_cast<double>(exposedAt - start) / 1e6;
-    run.toMainMs = static_cast<double>(mainAt - start) / 1e6;
-    run.hwmMiB = static_cast<double>(hwm) / 1024.0;
-    std::size_t at = 0;
-    while ((at = output.find("step ", at)) != std::string::npos) {
-        char name[64] = {};
-        long stepRss = 0, stepHwm = 0, anon = 0, file = 0, shmem = 0;
-        if (std::sscanf(output.c_str() + at, "step %63s %ld %ld %ld %ld %ld", name, &stepRss, &stepHwm, &anon,
-                        &file, &shmem) == 6) {
-            run.steps.push_back({name, static_cast<double>(stepRss) / 1024.0,
-                                 static_cast<double>(anon) / 1024.0, static_cast<double>(file) / 1024.0,
-                                 static_cast<double>(shmem) / 1024.0});
-            run.tourHwmMiB = static_cast<double>(stepHwm) / 1024.0;
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        if (waited == ProbeTimeoutMs) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return {};
         }
-        ++at;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (tour && output.find("\nend") == std::string::npos)
-        run.ok = false;
-    return run;
+    long long mainAt = 0, exposeAt = 0, paintedAt = 0;
+    long exposePeak = 0, paintedPeak = 0;
+    FILE* file = std::fopen(out.c_str(), "r");
+    if (!file)
+        return {};
+    const int read = std::fscanf(file, "%lld %lld %lld %ld %ld", &mainAt, &exposeAt, &paintedAt, &exposePeak,
+                                 &paintedPeak);
+    std::fclose(file);
+    if (read != 5 || mainAt == 0 || exposeAt == 0 || paintedAt == 0)
+        return {};
+    const auto ms = [start](long long at) { return static_cast<double>(at - start) / 1e6; };
+    return {.ok = true,
+            .toMainMs = ms(mainAt),
+            .exposeMs = ms(exposeAt),
+            .paintedMs = ms(paintedAt),
+            .exposePeakMiB = static_cast<double>(exposePeak) / 1024.0};
 }
 
-// The medians of one probe's runs under one platform.
+// One program's runs, in the order they were taken (a failed run is left out of every column).
 struct ProbeFigures {
-    std::vector<double> ms, toMainMs, hwmMiB, tourHwmMiB;
-    std::vector<std::string> stepNames;
-    std::map<std::string, std::vector<double>> stepMiB, anonMiB, fileMiB, shmemMiB;
+    std::vector<ProbeRun> runs;
     int failed = 0;
 
     void add(const ProbeRun& run) {
-        if (!run.ok) {
-            ++failed;
-            return;
-        }
-        ms.push_back(run.ms);
-        toMainMs.push_back(run.toMainMs);
-        hwmMiB.push_back(run.hwmMiB);
-        if (!run.steps.empty())
-            tourHwmMiB.push_back(run.tourHwmMiB);
-        for (const ProbeRun::Step& step : run.steps) {
-            if (!stepMiB.count(step.name))
-                stepNames.push_back(step.name);
-            stepMiB[step.name].push_back(step.rss);
-            anonMiB[step.name].push_back(step.anon);
-            fileMiB[step.name].push_back(step.file);
-            shmemMiB[step.name].push_back(step.shmem);
-        }
+        runs.push_back(run);
+        failed += run.ok ? 0 : 1;
     }
-    static double at(const std::map<std::string, std::vector<double>>& values, const std::string& name) {
-        const auto found = values.find(name);
-        return found == values.end() ? 0 : median(found->second);
+    double of(double ProbeRun::*figure) const {
+        std::vector<double> values;
+        for (const ProbeRun& run : runs)
+            if (run.ok)
+                values.push_back(run.*figure);
+        return median(values);
     }
-    double step(const std::string& name) const { return at(stepMiB, name); }
+    // The median of the ratios of runs taken in the same round.
+    double ratio(const ProbeFigures& reference, double ProbeRun::*figure) const {
+        std::vector<double> ratios;
+        for (std::size_t k = 0; k < runs.size() && k < reference.runs.size(); ++k)
+            if (runs[k].ok && reference.runs[k].ok)
+                ratios.push_back(runs[k].*figure / std::max(reference.runs[k].*figure, 1e-9));
+        return median(ratios);
+    }
 };
 
 template <class F> double medianMicros(int repetitions, F&& f) {
@@ -245,47 +224,40 @@ void quietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 int run(int argc, char** argv) {
     const int startupRuns = argc > 1 ? std::atoi(argv[1]) : 21;
     const int repetitions = argc > 2 ? std::atoi(argv[2]) : 300;
-    const int tourRuns = argc > 3 ? std::atoi(argv[3]) : 5;
     const std::string dir = QFileInfo(QString::fromLocal8Bit(argv[0])).absolutePath().toStdString();
+    const char* program = std::getenv("VK_BENCH_PROGRAM");
+    if (!program)
+        throw std::invalid_argument("VK_BENCH_PROGRAM: the program to measure is not named");
 
-    // Both probes and the in-process figures run in the data folder, as the program does.
+    // The programs and the in-process figures run in the data folder, as the program does.
     if (chdir(VK_DATA_DIR) != 0)
         return 1;
 
-    // 1. Start-up and peak memory: the probes run one after the other, under each platform.
+    // 1. Start-up and peak memory under X11: every program of the list once per round.
     const char* display = std::getenv("DISPLAY");
-    const bool haveDisplay = display && *display;
-    std::vector<const char*> platforms;
-    if (haveDisplay)
-        platforms.push_back("xcb");
-    platforms.push_back("offscreen");
-    std::vector<std::pair<std::string, std::string>> probes; // name, executable
-    for (const char* probe : {"program", "text", "minimal", "alone"})
-        probes.emplace_back(probe, dir + "/bench_startup_" + probe);
+    std::vector<std::pair<std::string, std::string>> probes{
+        {"program", program}, {"text", dir + "/bench_window_text"}, {"empty", dir + "/bench_window_empty"}};
     const std::vector<std::pair<std::string, std::string>> others = otherBuilds();
     probes.insert(probes.end(), others.begin(), others.end());
-    std::map<std::string, std::map<std::string, ProbeFigures>> startup, tours; // platform, probe
-    // Each run takes the probes in an order of its own (the same from one table to the next), and
-    // each probe starts after a pause: on X11 the server is still tearing down the previous probe's
-    // windows when it leaves, and whichever probe came next would pay for that.
+    const std::string probe = dir + "/libvk_probe.so";
+    const std::string out = QDir::temp().filePath("vk-probe-%1").arg(getpid()).toStdString();
+    std::map<std::string, ProbeFigures> startup;
+    // Each round takes the programs in an order of its own (the same from one table to the next),
+    // and each starts after a pause: the X server is still tearing down the previous program's
+    // windows when it leaves, and whichever program came next would pay for that.
     std::vector<std::size_t> order(probes.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::mt19937 shuffler(18);
-    for (int k = 0; k < startupRuns; ++k)
-        for (const char* platform : platforms) {
+    if (display && *display)
+        for (int k = 0; k < startupRuns; ++k) {
             std::shuffle(order.begin(), order.end(), shuffler);
             for (const std::size_t p : order) {
                 std::this_thread::sleep_for(ProbePause);
-                const auto& [probe, path] = probes[p];
-                startup[platform][probe].add(spawnProbe(path, platform, false));
+                const auto& [name, path] = probes[p];
+                startup[name].add(spawnProbe(path, probe, out));
             }
         }
-    // 2. Memory after every screen was shown once, against the window with text.
-    for (int k = 0; k < tourRuns; ++k)
-        for (const char* platform : platforms)
-            for (const auto& [probe, path] : probes)
-                if (probe != "minimal" && probe != "alone")
-                    tours[platform][probe].add(spawnProbe(path, platform, true));
+    unlink(out.c_str());
 
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -333,170 +305,43 @@ int run(int argc, char** argv) {
     const double synthetic100 = syntheticMicros(100, repetitions * 10);
     destroyScreens();
 
-    // Start-up and memory: one column group per platform.
-    const auto cells = [&](const auto& figure) {
-        std::string line;
-        for (const char* platform : {"xcb", "offscreen"}) {
-            if (!startup.count(platform)) {
-                line += " - | - | - |";
-                continue;
-            }
-            line += figure(startup[platform], tours[platform]);
-        }
-        return line;
-    };
-    const auto ratioCells = [](double ours, double reference, const char* format) {
-        return " " + fmt(format, ours) + " | " + fmt(format, reference) + " | " +
-               fmt("x %.2f", ours / std::max(reference, 1e-9)) + " |";
-    };
-    const auto differenceCells = [](double ours, double reference) {
-        return " " + fmt("%.1f", ours) + " | " + fmt("%.1f", reference) + " | " +
-               fmt("%+.1f MiB", ours - reference) + " |";
-    };
-    using Probes = std::map<std::string, ProbeFigures>;
+    // Start-up under X11: each build's medians, and its ratio to the window with text as the
+    // median of the ratios of runs taken in the same round.
+    std::vector<std::string> builds;
+    for (const auto& other : others)
+        builds.push_back(other.first);
+    builds.emplace_back("program");
     std::printf(
-        "| Figure | X11: Вкуснелла | X11: reference | X11 | offscreen: Вкуснелла | offscreen: reference | "
-        "offscreen | Goal (X11) |\n|---|---|---|---|---|---|---|---|\n");
-    std::printf("| Start-up to first expose, against the window with text (ms) |%s x 1.3 at most |\n",
-                cells([&](Probes& s, Probes&) {
-                    return ratioCells(median(s["program"].ms), median(s["text"].ms), "%.1f");
-                }).c_str());
-    std::printf("| Start-up to first expose, against the empty window (ms) |%s (reported) |\n",
-                cells([&](Probes& s, Probes&) {
-                    return ratioCells(median(s["program"].ms), median(s["minimal"].ms), "%.1f");
-                }).c_str());
-    std::printf("| Window with text against the empty window (ms) |%s (what one line of text costs) |\n",
-                cells([&](Probes& s, Probes&) {
-                    return ratioCells(median(s["text"].ms), median(s["minimal"].ms), "%.1f");
-                }).c_str());
-    std::printf(
-        "| The main screen alone, without the eight hidden screens, against the window with text (ms) "
-        "|%s (what the hidden screens cost) |\n",
-        cells([&](Probes& s, Probes&) {
-            return ratioCells(median(s["alone"].ms), median(s["text"].ms), "%.1f");
-        }).c_str());
-    std::printf(
-        "| Of the start-up, before main(), against the window with text (ms) |%s (dynamic linking) |\n",
-        cells([&](Probes& s, Probes&) {
-            return ratioCells(median(s["program"].toMainMs), median(s["text"].toMainMs), "%.1f");
-        }).c_str());
-    std::printf("| Peak RSS at first expose, against the window with text (MiB) |%s + 15 MiB at most |\n",
-                cells([&](Probes& s, Probes&) {
-                    return differenceCells(median(s["program"].hwmMiB), median(s["text"].hwmMiB));
-                }).c_str());
-    std::printf(
-        "| Peak RSS at first expose, the main screen alone, against the window with text (MiB) |%s (what "
-        "the hidden screens hold) |\n",
-        cells([&](Probes& s, Probes&) {
-            return differenceCells(median(s["alone"].hwmMiB), median(s["text"].hwmMiB));
-        }).c_str());
-    std::printf("| Peak RSS at first expose, window with text against the empty window (MiB) |%s (for "
-                "information) |\n",
-                cells([&](Probes& s, Probes&) {
-                    return differenceCells(median(s["text"].hwmMiB), median(s["minimal"].hwmMiB));
-                }).c_str());
-    std::printf("| RSS after every screen was shown once, against the window with text (MiB) |%s + 40 MiB at "
-                "most |\n",
-                cells([&](Probes&, Probes& t) {
-                    return differenceCells(t["program"].step("back"), t["text"].step("main"));
-                }).c_str());
-    std::printf("| The same after malloc_trim(0) (MiB) |%s (what the allocator holds) |\n",
-                cells([&](Probes&, Probes& t) {
-                    return differenceCells(t["program"].step("trimmed"), t["text"].step("trimmed"));
-                }).c_str());
-    std::printf("| Peak RSS over the whole tour (MiB) |%s (for information) |\n",
-                cells([&](Probes&, Probes& t) {
-                    return differenceCells(median(t["program"].tourHwmMiB), median(t["text"].tourHwmMiB));
-                }).c_str());
-
-    // Beside the other builds: each figure of each build, with its ratio or difference to the
-    // window with text (the empty window for the second row).
-    if (!others.empty())
-        for (const char* platform : platforms) {
-            Probes& s = startup[platform];
-            Probes& t = tours[platform];
-            std::vector<std::string> builds;
-            for (const auto& other : others)
-                builds.push_back(other.first);
-            builds.emplace_back("program");
-            std::printf("\nBeside other builds, %s (\"program\" is this build):\n\n| Figure |", platform);
-            for (const std::string& build : builds)
-                std::printf(" %s |", build.c_str());
-            std::printf(" Reference |\n|---|");
-            for (std::size_t k = 0; k <= builds.size(); ++k)
-                std::printf("---|");
-            std::printf("\n");
-            const auto compared = [&](const char* what, const std::function<double(const std::string&)>& of,
-                                      double reference, bool ratio) {
-                std::printf("| %s |", what);
-                for (const std::string& build : builds) {
-                    const double value = of(build);
-                    std::printf(" %.1f (%s) |", value,
-                                ratio ? fmt("x %.2f", value / std::max(reference, 1e-9)).c_str()
-                                      : fmt("%+.1f", value - reference).c_str());
-                }
-                std::printf(" %.1f |\n", reference);
-            };
-            compared(
-                "Start-up to first expose (ms), against the window with text",
-                [&](const std::string& b) { return median(s[b].ms); }, median(s["text"].ms), true);
-            compared(
-                "Start-up to first expose (ms), against the empty window",
-                [&](const std::string& b) { return median(s[b].ms); }, median(s["minimal"].ms), true);
-            compared(
-                "Of it, before main() (ms), against the window with text",
-                [&](const std::string& b) { return median(s[b].toMainMs); }, median(s["text"].toMainMs),
-                true);
-            compared(
-                "Peak RSS at first expose (MiB), against the window with text",
-                [&](const std::string& b) { return median(s[b].hwmMiB); }, median(s["text"].hwmMiB), false);
-            compared(
-                "RSS after every screen was shown once (MiB), against the window with text",
-                [&](const std::string& b) { return t[b].step("back"); }, t["text"].step("main"), false);
-            compared(
-                "The same after malloc_trim(0) (MiB)",
-                [&](const std::string& b) { return t[b].step("trimmed"); }, t["text"].step("trimmed"), false);
-            compared(
-                "Peak RSS over the whole tour (MiB)",
-                [&](const std::string& b) { return median(t[b].tourHwmMiB); }, median(t["text"].tourHwmMiB),
-                false);
-        }
-
-    // The tour step by step: the resident set, and how much of it is private memory (anonymous),
-    // mapped files (libraries, fonts) and shared memory (X11 images shared with the server).
-    for (const char* platform : platforms) {
-        std::vector<std::string> builds{"program"};
-        for (const auto& other : others)
-            builds.push_back(other.first);
-        std::printf("\nResident set after each step of the tour, %s (MiB, median of %d):\n\n| Step |",
-                    platform, tourRuns);
+        "Start-up under X11 (ms from just before the process starts; medians of %d rounds; ratios are "
+        "medians of each round's ratio to the window with text):\n\n| Figure |",
+        startupRuns);
+    for (const std::string& build : builds)
+        std::printf(" %s |", build == "program" ? "Вкуснелла" : build.c_str());
+    std::printf(" Window with text | Empty window | Goal |\n|---|");
+    for (std::size_t k = 0; k < builds.size() + 3; ++k)
+        std::printf("---|");
+    std::printf("\n");
+    const ProbeFigures& text = startup["text"];
+    const auto timed = [&](const char* what, double ProbeRun::*figure, const char* goal) {
+        std::printf("| %s |", what);
         for (const std::string& build : builds)
-            std::printf(" %s: RSS | anonymous | files | shared |", build.c_str());
-        std::printf("\n|---|");
-        for (std::size_t k = 0; k < builds.size(); ++k)
-            std::printf("---|---|---|---|");
-        std::printf("\n");
-        const auto cellsOf = [](const ProbeFigures& figures, const std::string& name) {
-            std::printf(" %.1f | %.1f | %.1f | %.1f |", figures.step(name),
-                        ProbeFigures::at(figures.anonMiB, name), ProbeFigures::at(figures.fileMiB, name),
-                        ProbeFigures::at(figures.shmemMiB, name));
-        };
-        for (const std::string& name : tours[platform]["program"].stepNames) {
-            std::printf("| %s |", name.c_str());
-            for (const std::string& build : builds)
-                cellsOf(tours[platform][build], name);
-            std::printf("\n");
-        }
-        std::printf("| window with text |");
-        cellsOf(tours[platform]["text"], "main");
-        std::printf("\n");
-    }
+            std::printf(" %.1f (x %.2f) |", startup[build].of(figure), startup[build].ratio(text, figure));
+        std::printf(" %.1f | %.1f (x %.2f) | %s |\n", text.of(figure), startup["empty"].of(figure),
+                    startup["empty"].ratio(text, figure), goal);
+    };
+    timed("First expose", &ProbeRun::exposeMs, "x 1.2");
+    timed("First painted frame", &ProbeRun::paintedMs, "x 1.3");
+    timed("Of it, before main()", &ProbeRun::toMainMs, "");
+    std::printf("| Peak RSS at first expose (MiB) |");
+    for (const std::string& build : builds)
+        std::printf(" %.1f (%+.1f) |", startup[build].of(&ProbeRun::exposePeakMiB),
+                    startup[build].of(&ProbeRun::exposePeakMiB) - text.of(&ProbeRun::exposePeakMiB));
+    std::printf(" %.1f | %.1f | + 8 MiB |\n\n", text.of(&ProbeRun::exposePeakMiB),
+                startup["empty"].of(&ProbeRun::exposePeakMiB));
 
     int failedProbes = 0;
-    for (auto* group : {&startup, &tours})
-        for (auto& [platform, probesOf] : *group)
-            for (auto& [probe, figures] : probesOf)
-                failedProbes += figures.failed;
+    for (auto& [name, figures] : startup)
+        failedProbes += figures.failed;
 
     std::printf("\nIn this process (platform %s):\n\n| Figure | Вкуснелла | Reference | Ratio or difference "
                 "| Goal |\n"
@@ -513,10 +358,10 @@ int run(int argc, char** argv) {
     row("Synthetic formula, 12 fields (us)", fmt("%.2f", synthetic12), "-", "-", "(growth)");
     row("Synthetic formula, 100 fields (us)", fmt("%.2f", synthetic100), fmt("%.2f", synthetic12),
         fmt("x %.1f", synthetic100 / synthetic12), "(growth)");
-    std::printf(
-        "\nCores: %u; start-up runs: %d; tours: %d; repetitions: %d; probe runs that failed: %d; errors "
-        "reported during the run: %d\n",
-        std::thread::hardware_concurrency(), startupRuns, tourRuns, repetitions, failedProbes, reported);
+    std::printf("\nCores: %u; start-up rounds: %d; repetitions: %d; probe runs that failed: %d; errors "
+                "reported during "
+                "the run: %d\n",
+                std::thread::hardware_concurrency(), startupRuns, repetitions, failedProbes, reported);
     return 0;
 }
 
