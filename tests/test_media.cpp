@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 #include <unistd.h>
 
 using namespace vk;
@@ -59,14 +58,23 @@ class MediaTest : public QObject {
         player->Open();
         player->Play();
         QCOMPARE(player->mode(), Mode::Playing);
+        QTRY_VERIFY(musicSounds()); // what the output is handed is the track's sound
+    }
+
+    // The output is handed silence from the next buffer on, and for a while after.
+    static bool staysSilent() {
+        if (!QTest::qWaitFor([] { return !musicSounds(); }, 500))
+            return false;
+        QTest::qWait(300);
+        return !musicSounds();
     }
 
   private slots:
     void init() {
         data = std::make_unique<test::DataDir>(test::DataDir::Empty);
-        data->write("long.mp3", test::wavTone(4000));
-        data->write("other.mp3", test::wavTone(4000, 660));
-        data->write("short.mp3", test::wavTone(300));
+        data->write("long.mp3", test::mp3Excerpt("1.mp3", 20000, 4000));
+        data->write("other.mp3", test::mp3Excerpt("2.mp3", 20000, 4000));
+        data->write("short.mp3", test::mp3Excerpt("1.mp3", 20000, 300));
         player = std::make_unique<TMediaPlayer>();
     }
     void cleanup() {
@@ -85,7 +93,7 @@ class MediaTest : public QObject {
                               << "Not a playable audio file";
         QTest::newRow("empty") << "empty.mp3"
                                << "Not a playable audio file";
-        QTest::newRow("truncated wav") << "cut.mp3"
+        QTest::newRow("truncated mp3") << "cut.mp3"
                                        << "Not a playable audio file";
     }
     void openFailureLeavesNothingOpenAndSilent() {
@@ -94,7 +102,7 @@ class MediaTest : public QObject {
         QDir(data->path()).mkdir("dir.mp3");
         data->write("text.mp3", "Это не музыка, а список покупок: мука, сахар, яйца.\n");
         data->write("empty.mp3", "");
-        data->write("cut.mp3", test::wavTone(1000).left(30));
+        data->write("cut.mp3", test::mp3Excerpt("1.mp3", 20000, 1000).left(30));
 
         openAndPlay("long.mp3");
         player->FileName = file;
@@ -103,12 +111,12 @@ class MediaTest : public QObject {
 
         QCOMPARE(player->mode(), Mode::NotOpen);
         QCOMPARE(player->openFile(), QString());
-        QVERIFY(!Mix_PlayingMusic()); // the previous track went silent with its device
+        QVERIFY(staysSilent()); // the previous track went silent with its device
         QCOMPARE(messageOf(*player, &TMediaPlayer::Play), QString("No MCI device open"));
     }
 
     void unreadableFileNamesTheSystemsReason() {
-        data->write("locked.mp3", test::wavTone(100));
+        data->write("locked.mp3", test::mp3Excerpt("1.mp3", 20000, 100));
         QFile::setPermissions(data->file("locked.mp3"), QFileDevice::Permissions());
         player->FileName = "locked.mp3";
         QString message;
@@ -146,7 +154,7 @@ class MediaTest : public QObject {
                                        << "The music library libvk-no-such-music.so.0 is not installed";
         QTest::newRow("not a library") << "/fake.so.0"
                                        << "The music library %1 cannot be loaded: %1: invalid ELF header";
-        QTest::newRow("the program's own") << "libSDL2_mixer-2.0.so.0"
+        QTest::newRow("the program's own") << "libmpg123.so.0"
                                            << "";
     }
     void musicLibraryThatCannotBeOpenedIsNamed() {
@@ -172,7 +180,7 @@ class MediaTest : public QObject {
         if (closedFirst) {
             openAndPlay("long.mp3");
             player->Close();
-            QVERIFY(!Mix_PlayingMusic());
+            QVERIFY(staysSilent());
         }
         QCOMPARE(player->mode(), Mode::NotOpen);
         QCOMPARE(messageOf(*player, &TMediaPlayer::Play), QString("No MCI device open"));
@@ -199,6 +207,7 @@ class MediaTest : public QObject {
         const double stoppedAt = player->position();
         QTest::qWait(300);
         QCOMPARE(player->position(), stoppedAt); // nothing more sounded after Stop returned
+        QVERIFY(staysSilent());
 
         player->Play();
         QCOMPARE(player->mode(), Mode::Playing);
@@ -234,7 +243,7 @@ class MediaTest : public QObject {
         player->Open();
         QCOMPARE(player->openFile(), data->file(next));
         QCOMPARE(player->mode(), Mode::Stopped);
-        QVERIFY(!Mix_PlayingMusic());
+        QVERIFY(staysSilent());
 
         player->Play();
         QCOMPARE(player->mode(), Mode::Playing);
@@ -249,7 +258,7 @@ class MediaTest : public QObject {
         player->Play();
         QCOMPARE(player->mode(), Mode::Playing);
         QVERIFY(player->position() < 0.4);
-        QTRY_VERIFY(player->position() > 0.1); // the mixer runs again after the pause
+        QTRY_VERIFY(player->position() > 0.1); // the output runs again after the pause
     }
 
     void playersOneAfterAnother() {

@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 using namespace vk;
 using Mode = TMediaPlayer::Mode;
@@ -104,7 +103,10 @@ class MusicSequencesTest : public QObject {
         QCOMPARE(fx->recorder().errors(), expected);
         QCOMPARE(player->mode(), mode);
         QCOMPARE(player->openFile(), open.isEmpty() ? QString() : fx->data().file(open));
-        QCOMPARE(Mix_PlayingMusic() != 0 && !Mix_PausedMusic(), mode == Mode::Playing);
+        if (mode == Mode::Playing)
+            QTRY_VERIFY(musicSounds());
+        else
+            QVERIFY(QTest::qWaitFor([] { return !musicSounds(); }, 500));
     }
 
     void failedStartKeepsTheEmbeddedPicture_data() {

@@ -70,10 +70,6 @@ void destroyScreens() {
 }
 
 void prepareApplication() {
-    // The audio stack loads on a thread of its own while the fonts and the screens are set up.
-    // Not earlier: the dynamic loader takes one lock for all threads, and the application object
-    // loads its platform plugin through it.
-    startLoadingAudio();
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
@@ -101,7 +97,7 @@ int runProgram(int argc, char** argv) {
         return *status;
     // SDL's own handlers for SIGINT and SIGTERM, installed when the audio opens, would turn them
     // into quit events that no one reads; its environment setting keeps it from installing them.
-    // Set first, while no other thread (the audio stack's loader) can read the environment.
+    // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     std::optional<ApplicationStartWatch> watch(std::in_place);
     QApplication application(argc, argv);

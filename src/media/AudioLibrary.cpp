@@ -1,11 +1,9 @@
 #include "media/AudioLibrary.h"
-#include "media/MediaPlayer.h"
 #include "media/RuntimeLibraries.h"
 
 #include <dlfcn.h>
 
 #include <cstring>
-#include <future>
 #include <mutex>
 #include <string>
 
@@ -20,10 +18,10 @@ struct Loaded {
 };
 
 template <class Function>
-bool resolve(void* handle, const char* name, Function& function, std::string& reason) {
+bool resolve(void* handle, const char* library, const char* name, Function& function, std::string& reason) {
     void* symbol = dlsym(handle, name);
     if (!symbol) {
-        reason = std::string("The music library ") + runtime::Mixer + " has no " + name;
+        reason = std::string("The music library ") + library + " has no " + name;
         return false;
     }
     function = reinterpret_cast<Function>(symbol);
@@ -33,7 +31,7 @@ bool resolve(void* handle, const char* name, Function& function, std::string& re
 } // namespace
 
 std::string openLibraryFailure(const char* soname, void** handle) {
-    // Bound now, on the loading thread, so that no call made later binds its symbols lazily.
+    // Bound at once, so that no call made later (some on the audio thread) binds its symbols lazily.
     *handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
     if (*handle)
         return {};
@@ -49,49 +47,45 @@ namespace {
 
 Loaded load() {
     Loaded loaded;
-    // SDL2_mixer brings SDL2 and the decoders with it.
-    void* handle = nullptr;
-    loaded.reason = openLibraryFailure(runtime::Mixer, &handle);
-    if (!handle)
+    std::string& why = loaded.reason;
+    // Both stay loaded until the process ends: SDL's threads and handlers may outlive any one player.
+    void* output = nullptr;
+    void* decoder = nullptr;
+    why = openLibraryFailure(runtime::Output, &output);
+    if (output)
+        why = openLibraryFailure(runtime::Decoder, &decoder);
+    if (!decoder)
         return loaded;
     AudioLibrary& l = loaded.library;
-    std::string& why = loaded.reason;
-    loaded.ok =
-        resolve(handle, "SDL_SetMainReady", l.SetMainReady, why) &&
-        resolve(handle, "SDL_InitSubSystem", l.InitSubSystem, why) &&
-        resolve(handle, "SDL_QuitSubSystem", l.QuitSubSystem, why) &&
-        resolve(handle, "SDL_Quit", l.Quit, why) && resolve(handle, "SDL_GetError", l.GetError, why) &&
-        resolve(handle, "SDL_RWFromConstMem", l.RWFromConstMem, why) &&
-        resolve(handle, "Mix_OpenAudio", l.OpenAudio, why) &&
-        resolve(handle, "Mix_CloseAudio", l.CloseAudio, why) && resolve(handle, "Mix_Quit", l.MixQuit, why) &&
-        resolve(handle, "Mix_LoadMUS_RW", l.LoadMUS_RW, why) &&
-        resolve(handle, "Mix_FreeMusic", l.FreeMusic, why) &&
-        resolve(handle, "Mix_PlayMusic", l.PlayMusic, why) &&
-        resolve(handle, "Mix_PauseMusic", l.PauseMusic, why) &&
-        resolve(handle, "Mix_ResumeMusic", l.ResumeMusic, why) &&
-        resolve(handle, "Mix_HaltMusic", l.HaltMusic, why) &&
-        resolve(handle, "Mix_PlayingMusic", l.PlayingMusic, why) &&
-        resolve(handle, "Mix_GetMusicPosition", l.GetMusicPosition, why);
-    // The library stays loaded until the process ends: its threads and handlers may outlive any
-    // one player.
+    const auto fromOutput = [&](const char* name, auto& function) {
+        return resolve(output, runtime::Output, name, function, why);
+    };
+    const auto fromDecoder = [&](const char* name, auto& function) {
+        return resolve(decoder, runtime::Decoder, name, function, why);
+    };
+    loaded.ok = fromOutput("SDL_SetMainReady", l.SetMainReady) &&
+                fromOutput("SDL_InitSubSystem", l.InitSubSystem) &&
+                fromOutput("SDL_QuitSubSystem", l.QuitSubSystem) && fromOutput("SDL_Quit", l.Quit) &&
+                fromOutput("SDL_GetError", l.GetError) && fromOutput("SDL_OpenAudioDevice", l.OpenAudioDevice) &&
+                fromOutput("SDL_CloseAudioDevice", l.CloseAudioDevice) &&
+                fromOutput("SDL_PauseAudioDevice", l.PauseAudioDevice) &&
+                fromOutput("SDL_LockAudioDevice", l.LockAudioDevice) &&
+                fromOutput("SDL_UnlockAudioDevice", l.UnlockAudioDevice) &&
+                fromDecoder("mpg123_new", l.DecoderNew) && fromDecoder("mpg123_delete", l.DecoderDelete) &&
+                fromDecoder("mpg123_param", l.DecoderParam) && fromDecoder("mpg123_format_none", l.FormatNone) &&
+                fromDecoder("mpg123_format", l.Format) &&
+                fromDecoder("mpg123_replace_reader_handle", l.ReplaceReaderHandle) &&
+                fromDecoder("mpg123_open_handle", l.OpenHandle) && fromDecoder("mpg123_getformat", l.GetFormat) &&
+                fromDecoder("mpg123_read", l.Read) && fromDecoder("mpg123_seek", l.Seek);
     return loaded;
-}
-
-std::once_flag started;
-std::shared_future<Loaded>& loading() {
-    static std::shared_future<Loaded> future;
-    return future;
 }
 
 } // namespace
 
-void startLoadingAudio() {
-    std::call_once(started, [] { loading() = std::async(std::launch::async, load).share(); });
-}
-
 const AudioLibrary* audioLibrary(const char** reason) {
-    startLoadingAudio();
-    const Loaded& loaded = loading().get();
+    static std::once_flag once;
+    static Loaded loaded;
+    std::call_once(once, [] { loaded = load(); });
     if (!loaded.ok) {
         *reason = loaded.reason.c_str();
         return nullptr;

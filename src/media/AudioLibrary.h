@@ -1,37 +1,40 @@
 #pragma once
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
+#include <mpg123.h>
 
 #include <string>
 
 namespace vk {
 
-// The audio stack (SDL2_mixer, SDL2 and their decoders), loaded at run time: linked into the
-// program it would be loaded, with some forty libraries it needs, before main() runs. Loading
-// starts on a thread of its own while the program sets up its screens.
+// The audio stack, loaded at run time: SDL2's audio output and the mp3 decoder libmpg123. Linked
+// into the program they would be loaded, with the libraries SDL2 needs, before main() runs; the
+// music first opens once the main screen is on show.
 struct AudioLibrary {
     decltype(&::SDL_SetMainReady) SetMainReady;
     decltype(&::SDL_InitSubSystem) InitSubSystem;
     decltype(&::SDL_QuitSubSystem) QuitSubSystem;
     decltype(&::SDL_Quit) Quit;
     decltype(&::SDL_GetError) GetError;
-    decltype(&::SDL_RWFromConstMem) RWFromConstMem;
-    decltype(&::Mix_OpenAudio) OpenAudio;
-    decltype(&::Mix_CloseAudio) CloseAudio;
-    decltype(&::Mix_Quit) MixQuit;
-    decltype(&::Mix_LoadMUS_RW) LoadMUS_RW;
-    decltype(&::Mix_FreeMusic) FreeMusic;
-    decltype(&::Mix_PlayMusic) PlayMusic;
-    decltype(&::Mix_PauseMusic) PauseMusic;
-    decltype(&::Mix_ResumeMusic) ResumeMusic;
-    decltype(&::Mix_HaltMusic) HaltMusic;
-    decltype(&::Mix_PlayingMusic) PlayingMusic;
-    decltype(&::Mix_GetMusicPosition) GetMusicPosition;
+    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice;
+    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
+    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
+    decltype(&::SDL_LockAudioDevice) LockAudioDevice;
+    decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice;
+
+    decltype(&::mpg123_new) DecoderNew;
+    decltype(&::mpg123_delete) DecoderDelete;
+    decltype(&::mpg123_param) DecoderParam;
+    decltype(&::mpg123_format_none) FormatNone;
+    decltype(&::mpg123_format) Format;
+    decltype(&::mpg123_replace_reader_handle) ReplaceReaderHandle;
+    decltype(&::mpg123_open_handle) OpenHandle;
+    decltype(&::mpg123_getformat) GetFormat;
+    decltype(&::mpg123_read) Read;
+    decltype(&::mpg123_seek) Seek;
 };
 
-// The loaded audio stack (startLoadingAudio in MediaPlayer.h begins the load), waiting for the load if it is
-// still under way (and starting it if it was never started); nullptr when it could not be loaded, with the
+// The loaded audio stack, loaded by the first call; nullptr when it could not be loaded, with the
 // loader's reason in *reason.
 const AudioLibrary* audioLibrary(const char** reason);
 

@@ -6,22 +6,89 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
 namespace vk {
 
 namespace {
+// The output's format: what the decoder is asked for, whatever the file holds.
+constexpr int Rate = 44100;
+constexpr int Channels = 2;
+constexpr std::size_t BytesPerFrame = Channels * sizeof(std::int16_t);
 
-// Players whose audio output is open. SDL itself is shut down when the last one closes it,
-// so a later player starts from a clean library again.
-int openOutputs = 0;
+// One opened file as the audio thread plays it: its bytes, read by the decoder, and where it stands.
+struct Track {
+    QByteArray bytes;
+    std::size_t readAt = 0;
+    mpg123_handle* decoder = nullptr;
+    // Under the output's lock: the audio thread advances them while the track is on the channel.
+    bool paused = false;   // stopped part way through: Play resumes here
+    bool finished = false; // played to its end
+    std::int64_t frames = 0;
+};
 
-// The device whose music is on the mixer's one music channel, if any.
-const void* deviceOnChannel = nullptr;
+// The one output all players share, opened by the first player that needs it and closed with the
+// last, and the track on its one channel, if any.
+struct Output {
+    SDL_AudioDeviceID id = 0;
+    int players = 0;
+    Track* track = nullptr; // under the output's lock
+    bool sounded = false;   // the last buffer handed to the device held sound (under the lock)
+};
+Output output;
 
-// The audio stack, once a player has opened a device: every call past Open goes through it.
+// The audio stack, once a player has opened its output: every call past Open goes through it.
 const AudioLibrary* sdl = nullptr;
+
+// Holds the output's lock, which the audio thread holds while it fills a buffer.
+class OutputLock {
+  public:
+    OutputLock() { sdl->LockAudioDevice(output.id); }
+    ~OutputLock() { sdl->UnlockAudioDevice(output.id); }
+    OutputLock(const OutputLock&) = delete;
+    OutputLock& operator=(const OutputLock&) = delete;
+};
+
+// On the audio thread, under the output's lock: the next buffer, from the track on the channel
+// or silence.
+void SDLCALL fill(void*, Uint8* stream, int length) {
+    const auto size = static_cast<std::size_t>(length);
+    std::memset(stream, 0, size);
+    output.sounded = false;
+    Track* track = output.track;
+    if (!track || track->paused || track->finished)
+        return;
+    std::size_t done = 0;
+    const int result = sdl->Read(track->decoder, stream, size, &done);
+    track->frames += static_cast<std::int64_t>(done / BytesPerFrame);
+    if (result != MPG123_OK || done < size)
+        track->finished = true;
+    output.sounded = std::any_of(stream, stream + done, [](Uint8 byte) { return byte != 0; });
+}
+
+// The decoder reads the track's bytes through these two.
+mpg123_ssize_t readBytes(void* handle, void* buffer, std::size_t count) {
+    auto* track = static_cast<Track*>(handle);
+    const auto size = static_cast<std::size_t>(track->bytes.size());
+    const std::size_t n = std::min(count, size - std::min(track->readAt, size));
+    std::memcpy(buffer, track->bytes.constData() + track->readAt, n);
+    track->readAt += n;
+    return static_cast<mpg123_ssize_t>(n);
+}
+off_t seekBytes(void* handle, off_t offset, int whence) {
+    auto* track = static_cast<Track*>(handle);
+    const auto size = static_cast<off_t>(track->bytes.size());
+    const off_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<off_t>(track->readAt) : size;
+    const off_t at = base + offset;
+    if (at < 0 || at > size)
+        return -1;
+    track->readAt = static_cast<std::size_t>(at);
+    return at;
+}
 
 std::string quoted(const QString& path) {
     return "\"" + path.toStdString() + "\"";
@@ -44,16 +111,13 @@ FailedFiles& failedFiles() {
 
 } // namespace
 
-// One open file: its bytes (the decoder streams from them) and the decoded music.
 struct TMediaPlayer::Device {
     QString path;
-    QByteArray bytes;
-    Mix_Music* music = nullptr;
-    bool paused = false; // stopped part way through: Play resumes here
+    Track track;
 
     ~Device() {
-        if (music)
-            sdl->FreeMusic(music);
+        if (track.decoder)
+            sdl->DecoderDelete(track.decoder);
     }
 };
 
@@ -61,13 +125,12 @@ TMediaPlayer::TMediaPlayer() = default;
 
 TMediaPlayer::~TMediaPlayer() {
     Close();
-    if (audioOpen_) {
-        sdl->CloseAudio();
+    if (audioOpen_ && --output.players == 0) {
+        sdl->CloseAudioDevice(output.id);
+        output.id = 0;
+        // SDL itself is shut down with the last output, so a later player starts from a clean library.
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        if (--openOutputs == 0) {
-            sdl->MixQuit();
-            sdl->Quit();
-        }
+        sdl->Quit();
     }
 }
 
@@ -78,18 +141,30 @@ void TMediaPlayer::openAudio(const QString& path) {
     sdl = audioLibrary(&missing);
     if (!sdl)
         fail(path, missing);
-    sdl->SetMainReady();
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
-        fail(path, std::string("No audio output device: ") + sdl->GetError());
-    if (sdl->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        const std::string reason = sdl->GetError();
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        if (openOutputs == 0)
+    if (output.players == 0) {
+        sdl->SetMainReady();
+        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+            fail(path, std::string("No audio output device: ") + sdl->GetError());
+        SDL_AudioSpec wanted{};
+        wanted.freq = Rate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = Channels;
+        wanted.samples = 2048;
+        wanted.callback = fill;
+        SDL_AudioSpec got{};
+        // SDL converts to whatever the device takes.
+        output.id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+        if (output.id == 0) {
+            const std::string reason = sdl->GetError();
+            sdl->QuitSubSystem(SDL_INIT_AUDIO);
             sdl->Quit();
-        fail(path, "No audio output device: " + reason);
+            fail(path, "No audio output device: " + reason);
+        }
+        // The device plays silence until a track comes on the channel.
+        sdl->PauseAudioDevice(output.id, 0);
     }
     audioOpen_ = true;
-    ++openOutputs;
+    ++output.players;
 }
 
 void TMediaPlayer::Open() {
@@ -125,20 +200,27 @@ void TMediaPlayer::openDevice(const QString& path) {
     auto device = std::make_unique<Device>();
     device->path = path;
     try {
-        device->bytes = file->readAll<QByteArray>(FileBound::Music);
+        device->track.bytes = file->readAll<QByteArray>(FileBound::Music);
     } catch (const NotEnoughMemory& error) {
         fail(path, QString::fromLocal8Bit(error.what()).toStdString()); // may pass: not kept
     } catch (const FileReadError& error) {
         failRemembered(QString::fromLocal8Bit(error.what()).toStdString());
     }
     openAudio(path);
-    // The decoder is chosen from the content. The library's own reason for an unknown content
-    // names whichever decoder it tried last, so the message keeps to what the user can act on.
-    SDL_RWops* source = device->bytes.isEmpty() ? nullptr
-                                                : sdl->RWFromConstMem(device->bytes.constData(),
-                                                                      static_cast<int>(device->bytes.size()));
-    device->music = source ? sdl->LoadMUS_RW(source, 1) : nullptr;
-    if (!device->music)
+    // The decoder finds the stream's first frame and its format here, so that what is not an mp3
+    // fails now. Its own texts name decoder internals, so the message keeps to what the user can act on.
+    Track& track = device->track;
+    track.decoder = sdl->DecoderNew(nullptr, nullptr);
+    long rate = 0;
+    int channels = 0, encoding = 0;
+    const bool playable =
+        track.decoder && sdl->DecoderParam(track.decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
+        sdl->FormatNone(track.decoder) == MPG123_OK &&
+        sdl->Format(track.decoder, Rate, MPG123_STEREO, MPG123_ENC_SIGNED_16) == MPG123_OK &&
+        sdl->ReplaceReaderHandle(track.decoder, readBytes, seekBytes, nullptr) == MPG123_OK &&
+        sdl->OpenHandle(track.decoder, &track) == MPG123_OK &&
+        sdl->GetFormat(track.decoder, &rate, &channels, &encoding) == MPG123_OK;
+    if (!playable)
         failRemembered("Not a playable audio file");
     failedFiles().forget(name);
     device_ = std::move(device);
@@ -147,38 +229,40 @@ void TMediaPlayer::openDevice(const QString& path) {
 void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
-    if (device_->paused && deviceOnChannel == device_.get()) {
-        sdl->ResumeMusic();
-        device_->paused = false;
+    Track& track = device_->track;
+    const OutputLock lock;
+    if (output.track == &track && !track.finished) {
+        track.paused = false; // resumes where Stop left it; playing goes on
         return;
     }
-    device_->paused = false;
-    if (mode() == Mode::Playing)
-        return;
-    // Not started yet, or at its end: play from the start, once. A track the mixer cannot start
+    // Not started yet, or at its end: play from the start, once. A track that cannot be rewound
     // stays silent; playing reports no failure of its own.
-    if (sdl->PlayMusic(device_->music, 1) != 0)
-        return;
-    deviceOnChannel = device_.get();
+    if (track.finished || track.frames > 0) {
+        if (sdl->Seek(track.decoder, 0, SEEK_SET) < 0)
+            return;
+        track.frames = 0;
+        track.finished = false;
+    }
+    track.paused = false;
+    output.track = &track;
 }
 
 void TMediaPlayer::Stop() {
     if (!device_)
         throw MediaError("No MCI device open");
-    // Pausing takes the mixer's lock, so no more of the track sounds once this returns.
-    if (mode() == Mode::Playing) {
-        sdl->PauseMusic();
-        device_->paused = true;
-    }
+    // Under the lock the audio thread fills its buffers with: no more of the track is decoded for the
+    // device once this returns.
+    const OutputLock lock;
+    if (output.track == &device_->track && !device_->track.finished)
+        device_->track.paused = true;
 }
 
 void TMediaPlayer::Close() {
     if (!device_)
         return;
-    if (deviceOnChannel == device_.get()) {
-        sdl->HaltMusic();
-        sdl->ResumeMusic(); // leave the channel unpaused for the next track
-        deviceOnChannel = nullptr;
+    if (output.track == &device_->track) {
+        const OutputLock lock;
+        output.track = nullptr;
     }
     device_.reset();
 }
@@ -186,7 +270,9 @@ void TMediaPlayer::Close() {
 TMediaPlayer::Mode TMediaPlayer::mode() const {
     if (!device_)
         return Mode::NotOpen;
-    const bool sounding = deviceOnChannel == device_.get() && sdl->PlayingMusic() && !device_->paused;
+    const OutputLock lock;
+    const Track& track = device_->track;
+    const bool sounding = output.track == &track && !track.paused && !track.finished;
     return sounding ? Mode::Playing : Mode::Stopped;
 }
 
@@ -195,10 +281,20 @@ QString TMediaPlayer::openFile() const {
 }
 
 double TMediaPlayer::position() const {
-    if (!device_ || deviceOnChannel != device_.get() || !sdl->PlayingMusic())
+    if (!device_)
         return 0.0;
-    const double seconds = sdl->GetMusicPosition(device_->music);
-    return seconds > 0.0 ? seconds : 0.0;
+    const OutputLock lock;
+    const Track& track = device_->track;
+    if (output.track != &track || track.finished)
+        return 0.0;
+    return static_cast<double>(track.frames) / Rate;
+}
+
+bool musicSounds() {
+    if (!sdl || output.id == 0)
+        return false;
+    const OutputLock lock;
+    return output.sounded;
 }
 
 } // namespace vk

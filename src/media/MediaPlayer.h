@@ -13,10 +13,6 @@ class MediaError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Starts loading the audio stack on a thread of its own, so that the first Open finds it loaded
-// or nearly; later calls do nothing.
-void startLoadingAudio();
-
 // The main screen's hidden music player: one open device at the most, for one file at a time.
 class TMediaPlayer {
   public:
@@ -53,5 +49,8 @@ class TMediaPlayer {
     std::unique_ptr<Device> device_;
     bool audioOpen_ = false; // this player opened the audio output
 };
+
+// Whether the last buffer handed to the audio output held sound, that is, a track sounds on it.
+bool musicSounds();
 
 } // namespace vk

@@ -1,44 +1,64 @@
 #include "support/Tones.h"
 
-#include <QtEndian>
+#include <QFile>
 
-#include <cmath>
-#include <cstdint>
-#include <numbers>
+#include <array>
+#include <stdexcept>
 
 namespace vk::test {
 
 namespace {
 
-template <class T> void put(QByteArray& bytes, T value) {
-    const T little = qToLittleEndian(value);
-    bytes.append(reinterpret_cast<const char*>(&little), sizeof little);
+// MPEG-1 layer III frames: 1152 samples each; the bit rate (kbit/s) by its index, the sample rate by its.
+constexpr int SamplesPerFrame = 1152;
+constexpr std::array<int, 16> BitRates{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+constexpr std::array<int, 4> SampleRates{44100, 48000, 32000, 0};
+
+struct Frame {
+    qsizetype length = 0; // 0: no MPEG-1 layer III frame starts here
+    int rate = 0;
+};
+
+Frame frameAt(const QByteArray& bytes, qsizetype at) {
+    if (at + 4 > bytes.size())
+        return {};
+    const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(bytes[at + k]); };
+    // Sync, MPEG-1, layer III.
+    if (byte(0) != 0xFF || (byte(1) & 0xFE) != 0xFA)
+        return {};
+    const int bitRate = BitRates[byte(2) >> 4];
+    const int rate = SampleRates[(byte(2) >> 2) & 3];
+    if (bitRate == 0 || rate == 0)
+        return {};
+    const int padding = (byte(2) >> 1) & 1;
+    return {144 * bitRate * 1000 / rate + padding, rate};
 }
 
 } // namespace
 
-QByteArray wavTone(int milliseconds, int hertz) {
-    constexpr std::uint32_t rate = 22050;
-    const std::uint32_t samples = rate * static_cast<std::uint32_t>(milliseconds) / 1000;
-    const std::uint32_t dataBytes = samples * 2;
-    QByteArray bytes;
-    bytes.append("RIFF");
-    put<std::uint32_t>(bytes, 36 + dataBytes);
-    bytes.append("WAVEfmt ");
-    put<std::uint32_t>(bytes, 16);       // format chunk size
-    put<std::uint16_t>(bytes, 1);        // PCM
-    put<std::uint16_t>(bytes, 1);        // mono
-    put<std::uint32_t>(bytes, rate);     // samples per second
-    put<std::uint32_t>(bytes, rate * 2); // bytes per second
-    put<std::uint16_t>(bytes, 2);        // bytes per sample frame
-    put<std::uint16_t>(bytes, 16);       // bits per sample
-    bytes.append("data");
-    put<std::uint32_t>(bytes, dataBytes);
-    for (std::uint32_t k = 0; k < samples; ++k) {
-        const double phase = 2.0 * std::numbers::pi * hertz * k / rate;
-        put<std::int16_t>(bytes, static_cast<std::int16_t>(3000.0 * std::sin(phase)));
+QByteArray mp3Excerpt(const QString& track, int from, int milliseconds) {
+    QFile file(QStringLiteral(VK_DATA_DIR "/") + track);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + track.toStdString());
+    const QByteArray bytes = file.readAll();
+    QByteArray excerpt;
+    qsizetype at = bytes.indexOf("\xFF\xFB");
+    long long position = 0; // samples
+    for (Frame frame = frameAt(bytes, at); frame.length > 0 && at + frame.length <= bytes.size();
+         at += frame.length, frame = frameAt(bytes, at)) {
+        const long long ms = position * 1000 / frame.rate;
+        position += SamplesPerFrame;
+        // The first frame of a track may be the encoder's information frame, without sound.
+        const QByteArray body = bytes.mid(at, frame.length);
+        if (ms < from || body.contains("Info") || body.contains("Xing"))
+            continue;
+        if (ms >= from + milliseconds)
+            break;
+        excerpt += body;
     }
-    return bytes;
+    if (excerpt.isEmpty())
+        throw std::runtime_error("no mp3 frames in " + track.toStdString());
+    return excerpt;
 }
 
 } // namespace vk::test

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace vk::test {
 
-// A playable audio file made on the spot: a quiet sine tone of the given length as a PCM WAV
-// (16-bit mono, 22050 Hz). The player decodes by content, so it may be saved under any name.
-QByteArray wavTone(int milliseconds, int hertz = 440);
+// A short mp3 made on the spot from one of the program's own tracks: the whole frames of the data
+// folder's TRACK from about FROM milliseconds in, lasting about MILLISECONDS. Its frames are those of
+// the track, so it decodes as the track does.
+QByteArray mp3Excerpt(const QString& track, int from, int milliseconds);
 
 } // namespace vk::test
