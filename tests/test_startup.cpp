@@ -77,7 +77,7 @@ class StartupTest : public QObject {
 
     // A hidden screen is the same object when shown again, with what the user typed still in it.
     void hidingKeepsAScreenForLater() {
-        const QPointer<TForm> shown = Form2;
+        const QPointer<TForm> shown(static_cast<TForm2*>(Form2));
         QVERIFY(test::showAndWait(Form2));
         Form2->Edit1->setText("12,5");
         Form2->Hide();

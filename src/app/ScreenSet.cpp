@@ -20,17 +20,24 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
+#include <QWindow>
 
 #include <optional>
+#include <utility>
 
 namespace vk {
 
 namespace {
 
-template <class Screen, Screen** Handle> constexpr ScreenEntry entry(const char* instance) {
-    return {instance, []() -> TForm* { return *Handle; }, [] { *Handle = new Screen; },
+template <class Screen, ScreenHandle<Screen>* Handle> constexpr ScreenEntry entry(const char* instance) {
+    return {instance,
+            []() -> TForm* { return static_cast<Screen*>(*Handle); },
+            [] { *Handle = new Screen; },
+            [] { Handle->createLater(); },
+            [] { Handle->createIfPending(); },
             [] {
-                delete *Handle;
+                delete static_cast<Screen*>(*Handle);
                 *Handle = nullptr;
             }};
 }
@@ -56,12 +63,80 @@ TForm* screenNamed(std::string_view instance) {
     return nullptr;
 }
 
-void createScreens() {
-    // Only the main screen's close ends the program (TForm1::closeEvent): no other window does,
-    // not even the last message box to close while the main screen is hidden.
+// Only the main screen's close ends the program (TForm1::closeEvent): no other window does, not
+// even the last message box to close while the main screen is hidden.
+static void mainScreenAloneEnds() {
     QApplication::setQuitOnLastWindowClosed(false);
-    for (const ScreenEntry& entry : ScreenSet)
+}
+
+void createScreens() {
+    mainScreenAloneEnds();
+    for (const ScreenEntry& entry : ScreenSet) {
         entry.create();
+        if (&entry == &ScreenSet.front())
+            guarded([] { Form1->FormCreate(); });
+    }
+}
+
+void createMainScreen() {
+    mainScreenAloneEnds();
+    ScreenSet.front().create();
+    for (std::size_t k = 1; k < ScreenSet.size(); ++k)
+        ScreenSet[k].createLater();
+}
+
+namespace {
+
+// Creates the hidden screens from the given one on, one per turn of the event loop, so that input
+// waits at most for one screen's creation; one reached earlier was created then.
+void createInIdleTime(std::size_t next) {
+    if (next == ScreenSet.size())
+        return;
+    QTimer::singleShot(0, qApp, [next] {
+        guarded(ScreenSet[next].createIfPending);
+        createInIdleTime(next + 1);
+    });
+}
+
+// What waits for the main screen's first frame: the creation handler (the music), then the hidden
+// screens.
+void afterFirstFrame() {
+    guarded([] { Form1->FormCreate(); });
+    createInIdleTime(1);
+}
+
+// Runs afterFirstFrame once, in the turn after the window's first expose was handled (handling it
+// paints the first frame), or after a while if the window system never exposes it.
+class FirstFrame : public QObject {
+  public:
+    explicit FirstFrame(QWindow* window) : QObject(window) {
+        window->installEventFilter(this);
+        QTimer::singleShot(NeverExposedMs, this, [this] { done(); });
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose)
+            QTimer::singleShot(0, this, [this] { done(); });
+        return false;
+    }
+
+  private:
+    static constexpr int NeverExposedMs = 1000;
+    void done() {
+        if (std::exchange(ran_, true))
+            return;
+        afterFirstFrame();
+        deleteLater();
+    }
+    bool ran_ = false;
+};
+
+} // namespace
+
+void showMainScreen() {
+    Form1->Show();
+    new FirstFrame(Form1->windowHandle());
 }
 
 void destroyScreens() {
@@ -105,10 +180,10 @@ int runProgram(int argc, char** argv) {
     enterDataFolder();
     prepareApplication();
     const SessionSignals session(endSession);
-    createScreens();
+    createMainScreen();
     int code = 0;
     if (!session.arrived()) {
-        Form1->Show();
+        showMainScreen();
         code = QApplication::exec();
     }
     destroyScreens();

@@ -9,10 +9,12 @@ class TForm;
 
 // One screen of the program: its instance's name, its global handle, how it is made and ended.
 struct ScreenEntry {
-    const char* instance; // "Form1" to "Form9"
-    TForm* (*screen)();   // the screen, nullptr while it does not exist
-    void (*create)();     // makes the screen and sets its handle; it stays hidden
-    void (*destroy)();    // destroys it and clears its handle
+    const char* instance;      // "Form1" to "Form9"
+    TForm* (*screen)();        // the screen, nullptr while it does not exist
+    void (*create)();          // makes the screen and sets its handle; it stays hidden
+    void (*createLater)();     // leaves it to be made when first reached (ScreenHandle)
+    void (*createIfPending)(); // makes it now if it was left for later and not made since
+    void (*destroy)();         // destroys it and clears its handle
 };
 
 // The nine screens in their creation order, the main screen first: the one list of them, used
@@ -23,8 +25,15 @@ extern const std::array<ScreenEntry, 9> ScreenSet;
 // that screen does not exist.
 TForm* screenNamed(std::string_view instance);
 
-// Creates the nine screens in their fixed order, the main screen first; none is shown.
+// Creates the nine screens in their fixed order, the main screen first, whose creation handler runs
+// right after it; none is shown.
 void createScreens();
+// The program's start: creates the main screen; the other eight are created after its first frame
+// (showMainScreen), or when one is reached before that.
+void createMainScreen();
+// Shows the main screen; once its first frame is painted, runs its creation handler (the music) and
+// then creates the hidden screens in idle time, one per turn of the event loop.
+void showMainScreen();
 // Destroys them, last created first.
 void destroyScreens();
 // What the program sets up once the application object exists and before any screen: starts

@@ -10,9 +10,11 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace vk {
 
-TForm1* Form1 = nullptr;
+ScreenHandle<TForm1> Form1;
 
 namespace {
 
@@ -25,13 +27,15 @@ const WindowLayout Window = {.caption = "Главная",
                              .accessibleName = "Вкуснелла"};
 
 constexpr TFont Track = {"KZ Taurus", 15, fsBold, clGreen};
+// The animated picture the layout embeds, shown when "1.gif" is not.
+constexpr const char* EmbeddedAnimation = ":/Unit1/Image4.gif";
 constexpr TFont Caption = {"Times New Roman", 21, fsBold, clWhite};
 
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Label,       .name = "Label1",       .rect = {48, 16, 242, 84},    .text = "Ресторан ", .font = {"AnastasiaScript", 64, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg", .labels = {"Label2"}, .onClick = &TForm1::Image3Click},
-    {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = ":/Unit1/Image4.gif"},
+    {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = EmbeddedAnimation},
     {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg", .labels = {"Label4"}, .onClick = &TForm1::Image2Click},
     {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}, .accessibleName = "Остановить музыку", .onClick = &TForm1::SpeedButton4Click},
     {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track, .accessibleName = "Музыка: трек 3", .onClick = &TForm1::SpeedButton2Click},
@@ -53,15 +57,30 @@ TForm1::TForm1() : TForm(this, Window, Layout) {
     // The one screen whose closing ends the program (closeEvent).
     setAttribute(Qt::WA_QuitOnClose, true);
 
-    guarded([this] { FormCreate(); });
+    // The animated picture is there from the first frame on; a failure to load it is reported by
+    // FormCreate, after the music, as the creation handler does.
+    try {
+        Image4->loadFromFile("1.gif");
+    } catch (const std::exception&) {
+        animationError_ = std::current_exception();
+    }
 }
 
-// Music first; a track that cannot be opened also leaves the embedded picture in place.
+// The creation handler, run once the screen's first frame is on show: music first; a track that
+// cannot be opened also leaves the embedded picture in place, and the animated picture's own
+// failure unreported.
 void TForm1::FormCreate() {
     MediaPlayer1.FileName = "1.mp3";
-    MediaPlayer1.Open();
+    try {
+        MediaPlayer1.Open();
+    } catch (const MediaError&) {
+        animationError_ = nullptr;
+        Image4->setEmbedded(EmbeddedAnimation);
+        throw;
+    }
     MediaPlayer1.Play();
-    Image4->loadFromFile("1.gif");
+    if (animationError_)
+        std::rethrow_exception(std::exchange(animationError_, nullptr));
 }
 
 void TForm1::Image2Click() {

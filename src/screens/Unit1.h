@@ -3,6 +3,9 @@
 
 #include "media/MediaPlayer.h"
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
+
+#include <exception>
 
 namespace vk {
 
@@ -31,6 +34,8 @@ class TForm1 : public TForm {
     // The hidden music player.
     TMediaPlayer MediaPlayer1;
 
+    // Starts the music and reports what the screen's creation could not load; run once, when the
+    // screen's first frame is on show (or right after its creation where nothing is shown).
     void FormCreate();
     void Image2Click();
     void Image3Click();
@@ -44,8 +49,11 @@ class TForm1 : public TForm {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+
+  private:
+    std::exception_ptr animationError_; // "1.gif" could not be loaded at creation
 };
 
-extern TForm1* Form1;
+extern ScreenHandle<TForm1> Form1;
 
 } // namespace vk

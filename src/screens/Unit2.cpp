@@ -5,7 +5,7 @@
 
 namespace vk {
 
-TForm2* Form2 = nullptr;
+ScreenHandle<TForm2> Form2;
 
 namespace {
 

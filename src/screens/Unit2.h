@@ -3,6 +3,7 @@
 
 #include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 #include <array>
 
@@ -188,6 +189,6 @@ class TForm2 : public TForm {
     void Edit22MouseMove();
 };
 
-extern TForm2* Form2;
+extern ScreenHandle<TForm2> Form2;
 
 } // namespace vk

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-TForm3* Form3 = nullptr;
+ScreenHandle<TForm3> Form3;
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 #include <array>
 
@@ -197,6 +198,6 @@ class TForm3 : public TForm {
     void Edit21MouseMove();
 };
 
-extern TForm3* Form3;
+extern ScreenHandle<TForm3> Form3;
 
 } // namespace vk

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-TForm4* Form4 = nullptr;
+ScreenHandle<TForm4> Form4;
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 #include <array>
 
@@ -168,6 +169,6 @@ class TForm4 : public TForm {
     void Edit21MouseMove();
 };
 
-extern TForm4* Form4;
+extern ScreenHandle<TForm4> Form4;
 
 } // namespace vk

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-TForm5* Form5 = nullptr;
+ScreenHandle<TForm5> Form5;
 
 namespace {
 

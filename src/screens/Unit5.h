@@ -3,6 +3,7 @@
 
 #include "dishpage/DishPage.h"
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 #include <array>
 
@@ -217,6 +218,6 @@ class TForm5 : public TForm {
     void Edit37MouseMove();
 };
 
-extern TForm5* Form5;
+extern ScreenHandle<TForm5> Form5;
 
 } // namespace vk

@@ -13,7 +13,7 @@
 
 namespace vk {
 
-TForm6* Form6 = nullptr;
+ScreenHandle<TForm6> Form6;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 namespace vk {
 
@@ -34,6 +35,6 @@ class TForm6 : public TForm {
     void BitBtn1Click();
 };
 
-extern TForm6* Form6;
+extern ScreenHandle<TForm6> Form6;
 
 } // namespace vk

@@ -6,7 +6,7 @@
 
 namespace vk {
 
-TForm7* Form7 = nullptr;
+ScreenHandle<TForm7> Form7;
 
 namespace {
 

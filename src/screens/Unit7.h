@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 namespace vk {
 
@@ -21,6 +22,6 @@ class TForm7 : public TForm {
     void BitBtn1Click();
 };
 
-extern TForm7* Form7;
+extern ScreenHandle<TForm7> Form7;
 
 } // namespace vk

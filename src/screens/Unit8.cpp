@@ -8,7 +8,7 @@
 
 namespace vk {
 
-TForm8* Form8 = nullptr;
+ScreenHandle<TForm8> Form8;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 #include <QHash>
 
@@ -49,6 +50,6 @@ class TForm8 : public TForm {
     QHash<QString, QString> reportedFailures_;
 };
 
-extern TForm8* Form8;
+extern ScreenHandle<TForm8> Form8;
 
 } // namespace vk

@@ -11,7 +11,7 @@
 
 namespace vk {
 
-TForm9* Form9 = nullptr;
+ScreenHandle<TForm9> Form9;
 
 namespace {
 

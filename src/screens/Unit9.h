@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/Form.h"
+#include "widgets/ScreenHandle.h"
 
 namespace vk {
 
@@ -78,6 +79,6 @@ class TForm9 : public TForm {
     void openDish(TForm& screen, TTabSheet* page);
 };
 
-extern TForm9* Form9;
+extern ScreenHandle<TForm9> Form9;
 
 } // namespace vk

@@ -20,7 +20,8 @@ TForm* screenNamed(const QString& name) {
     return vk::screenNamed(name.toStdString());
 }
 
-ScreenFixture::ScreenFixture(DataDir::Contents contents, const Prepare& prepare) : data_(contents) {
+ScreenFixture::ScreenFixture(DataDir::Contents contents, const Prepare& prepare, Start start)
+    : data_(contents), start_(start) {
     if (prepare)
         prepare(data_);
     recorder_.emplace(); // before the screens: their creation reports too
@@ -34,7 +35,10 @@ ScreenFixture::~ScreenFixture() {
 
 void ScreenFixture::createScreens() {
     installFontSubstitutes();
-    vk::createScreens();
+    if (start_ == Start::AsTheProgram)
+        vk::createMainScreen();
+    else
+        vk::createScreens();
     screensUp_ = true;
 }
 

@@ -18,8 +18,12 @@ class ScreenFixture {
   public:
     // Changes the data folder before the screens read it: writes, damages or removes files.
     using Prepare = std::function<void(const DataDir&)>;
+    // All nine screens at once, the main screen's creation handler right after it; or as the
+    // program starts: the main screen alone, the rest once it is shown (vk::showMainScreen).
+    enum class Start { AllAtOnce, AsTheProgram };
 
-    explicit ScreenFixture(DataDir::Contents contents = DataDir::WithData, const Prepare& prepare = {});
+    explicit ScreenFixture(DataDir::Contents contents = DataDir::WithData, const Prepare& prepare = {},
+                           Start start = Start::AllAtOnce);
     explicit ScreenFixture(const Prepare& prepare) : ScreenFixture(DataDir::WithData, prepare) {}
     ~ScreenFixture();
     ScreenFixture(const ScreenFixture&) = delete;
@@ -38,6 +42,7 @@ class ScreenFixture {
     void createScreens();
 
     DataDir data_;
+    Start start_;
     std::optional<Recorder> recorder_;
     bool screensUp_ = false;
 };
