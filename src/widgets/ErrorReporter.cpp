@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 #include <new>
@@ -42,6 +43,18 @@ void showBox(ErrorReporter::Kind kind, const QString& text) {
         waitUntilOnScreen(screen);
     QMessageBox box(kind == ErrorReporter::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                     ProgramTitle, text, QMessageBox::Ok, screen);
+    // The box is centred on its screen once it is up, and again when the screen turns out to be
+    // elsewhere: a screen that has only just come up may learn its real place from the window
+    // manager after the box was placed on it (the main screen's first frame).
+    if (screen && screen->windowHandle()) {
+        const auto follow = [&box, screen] {
+            const QRect frame = box.frameGeometry();
+            box.move(screen->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+        };
+        QObject::connect(screen->windowHandle(), &QWindow::xChanged, &box, follow);
+        QObject::connect(screen->windowHandle(), &QWindow::yChanged, &box, follow);
+        QTimer::singleShot(0, &box, follow);
+    }
     box.exec();
 }
 

@@ -8,6 +8,7 @@
 #     sits on the screen in front and leaves the program running;
 #   - SIGTERM ends the program within a second, with status 0.
 # Fails (never skips) when the X server or the window manager cannot start.
+#   - without its first track, the program's box comes over the main screen, already up behind it;
 # Usage: wm_session.sh PROGRAM DATA_FOLDER
 set -euo pipefail
 
@@ -114,6 +115,19 @@ closes_throwaway() { # CLOSE
     wait_until 5 is_gone "$window"
 }
 is_gone() { ! is_viewable "$1"; }
+
+# The program without its first track: the box comes once the main screen is up, and sits on it.
+cp -r "$data" "$work/silent"
+rm "$work/silent/1.mp3"
+start_group env -C "$work/silent" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" \
+    </dev/null >"$work/program.log" 2>&1
+program_pid=${groups[-1]}
+wait_until 10 window_named "Главная" || fail "the main screen did not appear without its first track"
+box=$(box_on "$(window_named "Главная")" "the missing first track")
+answer "$box"
+is_viewable "$(window_named "Главная")" || fail "the main screen went away with the box of the missing track"
+kill -TERM "$program_pid"
+wait "$program_pid" || fail "the program without its first track did not end cleanly"
 
 # The program in a copy of its data folder, without the menu's animated picture and the second
 # hall's picture.
