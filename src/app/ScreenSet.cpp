@@ -20,9 +20,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 #include <QWindow>
 
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -144,13 +147,30 @@ void destroyScreens() {
         entry->destroy();
 }
 
+namespace {
+
+// The window icon at each of its sizes, decoded on a worker while the application object starts.
+QList<QImage> decodeIcon() {
+    QList<QImage> images;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        images.append(QImage(QStringLiteral(":/icon/vkusnella-%1.png").arg(size)));
+    return images;
+}
+std::future<QList<QImage>> iconImages;
+
+} // namespace
+
+void startDecodingIcon() {
+    iconImages = std::async(std::launch::async, decodeIcon);
+}
+
 void prepareApplication() {
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icon/vkusnella-%1.png").arg(size), QSize(size, size));
+    for (const QImage& image : iconImages.valid() ? iconImages.get() : decodeIcon())
+        icon.addPixmap(QPixmap::fromImage(image));
     QApplication::setWindowIcon(icon);
     readDecimalSeparatorFromSystem();
     installFontSubstitutes();
@@ -174,6 +194,8 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    startDecodingIcon();
+    startCheckingFonts();
     std::optional<ApplicationStartWatch> watch(std::in_place);
     QApplication application(argc, argv);
     watch.reset();

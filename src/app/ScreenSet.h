@@ -36,10 +36,12 @@ void createMainScreen();
 void showMainScreen();
 // Destroys them, last created first.
 void destroyScreens();
-// What the program sets up once the application object exists and before any screen: starts
-// loading the audio stack on a thread of its own, gives the application its title (for message
-// boxes) and icon, reads the decimal separator from the user's regional settings and installs
-// the substitutes for the font families the layouts name.
+// Starts decoding the window icon on a worker (before the application object exists);
+// prepareApplication takes the result, or decodes it itself when this was not called.
+void startDecodingIcon();
+// What the program sets up once the application object exists and before any screen: gives the
+// application its title (for message boxes) and icon, reads the decimal separator from the user's
+// regional settings and installs the substitutes for the font families the layouts name.
 void prepareApplication();
 // The whole program: application set-up, the screens, the main screen shown, one event loop.
 int runProgram(int argc, char** argv);

@@ -1,10 +1,13 @@
 #include "widgets/Fonts.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QString>
 
+#include <fontconfig/fontconfig.h>
+
+#include <array>
 #include <cstring>
+#include <future>
 #include <iterator>
 
 namespace vk {
@@ -52,14 +55,41 @@ constexpr Substitute kSubstitutes[] = {
 
 int activeStretch[std::size(kSubstitutes)] = {};
 
+using Installed = std::array<bool, std::size(kSubstitutes)>;
+
+// Which of the named families the system has, asked of fontconfig, which Qt's font list is made from.
+Installed checkFamilies() {
+    Installed installed{};
+    FcInit();
+    for (std::size_t k = 0; k < std::size(kSubstitutes); ++k) {
+        FcPattern* pattern = FcPatternCreate();
+        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kSubstitutes[k].named));
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, pattern, objects);
+        installed[k] = fonts && fonts->nfont > 0;
+        if (fonts)
+            FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
+    }
+    return installed;
+}
+
+std::future<Installed> checking;
+
 } // namespace
 
+void startCheckingFonts() {
+    checking = std::async(std::launch::async, checkFamilies);
+}
+
 void installFontSubstitutes() {
+    const Installed installed = checking.valid() ? checking.get() : checkFamilies();
     for (std::size_t k = 0; k < std::size(kSubstitutes); ++k) {
         const Substitute& entry = kSubstitutes[k];
         const QString named = QString::fromUtf8(entry.named);
         activeStretch[k] = 100;
-        if (!QFontDatabase::hasFamily(named)) {
+        if (!installed[k]) {
             QFont::insertSubstitution(named, QString::fromUtf8(entry.substitute));
             activeStretch[k] = entry.stretch;
         }
