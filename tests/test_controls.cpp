@@ -385,6 +385,35 @@ class ControlsTest : public QObject {
         QVERIFY(probe->Image1->source().endsWith("red.bmp"));
     }
 
+    // A picture decoded on a worker draws exactly as one decoded when it is drawn; a picture set
+    // after one began decoding ahead replaces it.
+    void aPictureDecodedAheadDrawsAsOneDecodedWhenDrawn_data() {
+        QTest::addColumn<QString>("ahead");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the same picture") << ":/Unit1/Image1.jpg"
+                                          << ":/Unit1/Image1.jpg";
+        QTest::newRow("another picture set after") << ":/Unit1/Image1.jpg"
+                                                   << ":/Unit1/Image2.jpg";
+    }
+    void aPictureDecodedAheadDrawsAsOneDecodedWhenDrawn() {
+        QFETCH(QString, ahead);
+        QFETCH(QString, shown);
+        const auto drawn = [this] {
+            probe->Image1->update();
+            return probe->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        probe->Image1->setEmbedded(shown);
+        const QImage plain = drawn();
+        QVERIFY(plain.pixel(1, 1) != plain.pixel(plain.width() / 2, plain.height() / 2)); // a photograph
+
+        probe->Image1->setEmbedded(ahead);
+        probe->Image1->decodeAhead();
+        if (shown != ahead)
+            probe->Image1->setEmbedded(shown);
+        QCOMPARE(drawn(), plain);
+        QCOMPARE(probe->Image1->source(), shown);
+    }
+
     void animatedGifPlays() {
         test::DataDir dir(test::DataDir::Empty);
         // Two frames written by hand: Qt writes no animated GIFs.

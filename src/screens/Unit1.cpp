@@ -57,6 +57,10 @@ TForm1::TForm1() : TForm(this, Window, Layout) {
     // The one screen whose closing ends the program (closeEvent).
     setAttribute(Qt::WA_QuitOnClose, true);
 
+    // The three photographs decode on workers while the screen is set up and shown.
+    for (TImage* photograph : {Image1, Image2, Image3})
+        photograph->decodeAhead();
+
     // The animated picture is there from the first frame on; a failure to load it is reported by
     // FormCreate, after the music, as the creation handler does.
     try {

@@ -380,6 +380,7 @@ TImage::TImage(QWidget* parent) : TControlOf<QWidget>(parent) {
 TImage::~TImage() = default;
 
 void TImage::setEmbedded(const QString& resourcePath) {
+    ahead_ = {};
     picture_.reset();
     pendingResource_ = resourcePath;
     source_ = resourcePath;
@@ -391,12 +392,18 @@ QSize TImage::drawnSize() const {
     return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
+void TImage::decodeAhead() {
+    if (pendingResource_.isEmpty() || pendingResource_.endsWith(QLatin1String(".gif")) || ahead_.valid())
+        return;
+    ahead_ = std::async(std::launch::async, decodeResource, pendingResource_, drawnSize());
+}
+
 void TImage::ensureDecoded() const {
     if (pendingResource_.isEmpty())
         return;
     const QString path = pendingResource_;
     pendingResource_.clear();
-    std::unique_ptr<Picture> picture = decodeResource(path, drawnSize());
+    std::unique_ptr<Picture> picture = ahead_.valid() ? ahead_.get() : decodeResource(path, drawnSize());
     if (picture)
         const_cast<TImage*>(this)->install(std::move(picture), path);
 }
@@ -404,6 +411,7 @@ void TImage::ensureDecoded() const {
 void TImage::loadFromFile(const QString& path) {
     const QString absolutePath = QDir::current().absoluteFilePath(path);
     std::unique_ptr<Picture> picture = loadPictureFile(absolutePath, drawnSize());
+    ahead_ = {};
     pendingResource_.clear();
     install(std::move(picture), absolutePath);
 }

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include <future>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -226,6 +228,9 @@ class TImage : public TControlOf<QWidget> {
     ~TImage() override;
 
     void setEmbedded(const QString& resourcePath);
+    // Starts decoding the embedded still picture on a worker, for the size the box has now; the box
+    // takes the result when it first needs its picture. (A movie is decoded where it plays.)
+    void decodeAhead();
     // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
     void loadFromFile(const QString& path);
 
@@ -252,6 +257,7 @@ class TImage : public TControlOf<QWidget> {
 
     mutable std::unique_ptr<Picture> picture_;
     mutable QString pendingResource_;
+    mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
     QString source_;
 };
 
