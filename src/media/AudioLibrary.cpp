@@ -63,20 +63,19 @@ Loaded load() {
     const auto fromDecoder = [&](const char* name, auto& function) {
         return resolve(decoder, runtime::Decoder, name, function, why);
     };
-    loaded.ok = fromOutput("SDL_SetMainReady", l.SetMainReady) &&
-                fromOutput("SDL_InitSubSystem", l.InitSubSystem) &&
-                fromOutput("SDL_QuitSubSystem", l.QuitSubSystem) && fromOutput("SDL_Quit", l.Quit) &&
-                fromOutput("SDL_GetError", l.GetError) && fromOutput("SDL_OpenAudioDevice", l.OpenAudioDevice) &&
-                fromOutput("SDL_CloseAudioDevice", l.CloseAudioDevice) &&
-                fromOutput("SDL_PauseAudioDevice", l.PauseAudioDevice) &&
-                fromOutput("SDL_LockAudioDevice", l.LockAudioDevice) &&
-                fromOutput("SDL_UnlockAudioDevice", l.UnlockAudioDevice) &&
-                fromDecoder("mpg123_new", l.DecoderNew) && fromDecoder("mpg123_delete", l.DecoderDelete) &&
-                fromDecoder("mpg123_param", l.DecoderParam) && fromDecoder("mpg123_format_none", l.FormatNone) &&
-                fromDecoder("mpg123_format", l.Format) &&
-                fromDecoder("mpg123_replace_reader_handle", l.ReplaceReaderHandle) &&
-                fromDecoder("mpg123_open_handle", l.OpenHandle) && fromDecoder("mpg123_getformat", l.GetFormat) &&
-                fromDecoder("mpg123_read", l.Read) && fromDecoder("mpg123_seek", l.Seek);
+    loaded.ok =
+        fromOutput("SDL_SetMainReady", l.SetMainReady) && fromOutput("SDL_InitSubSystem", l.InitSubSystem) &&
+        fromOutput("SDL_QuitSubSystem", l.QuitSubSystem) && fromOutput("SDL_Quit", l.Quit) &&
+        fromOutput("SDL_GetError", l.GetError) && fromOutput("SDL_OpenAudioDevice", l.OpenAudioDevice) &&
+        fromOutput("SDL_CloseAudioDevice", l.CloseAudioDevice) &&
+        fromOutput("SDL_PauseAudioDevice", l.PauseAudioDevice) &&
+        fromOutput("SDL_LockAudioDevice", l.LockAudioDevice) &&
+        fromOutput("SDL_UnlockAudioDevice", l.UnlockAudioDevice) && fromDecoder("mpg123_new", l.DecoderNew) &&
+        fromDecoder("mpg123_delete", l.DecoderDelete) && fromDecoder("mpg123_param", l.DecoderParam) &&
+        fromDecoder("mpg123_format_none", l.FormatNone) && fromDecoder("mpg123_format", l.Format) &&
+        fromDecoder("mpg123_replace_reader_handle", l.ReplaceReaderHandle) &&
+        fromDecoder("mpg123_open_handle", l.OpenHandle) && fromDecoder("mpg123_getformat", l.GetFormat) &&
+        fromDecoder("mpg123_read", l.Read) && fromDecoder("mpg123_seek", l.Seek);
     return loaded;
 }
 
