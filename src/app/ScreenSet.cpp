@@ -90,49 +90,57 @@ void createMainScreen() {
 
 namespace {
 
-// Creates the hidden screens from the given one on, one per turn of the event loop, so that input
-// waits at most for one screen's creation; one reached earlier was created then.
-void createInIdleTime(std::size_t next) {
-    if (next == ScreenSet.size())
-        return;
-    QTimer::singleShot(0, qApp, [next] {
-        guarded(ScreenSet[next].createIfPending);
-        createInIdleTime(next + 1);
-    });
-}
+// Creates the hidden screens in their order, one per turn of the event loop, so that input waits
+// at most for one screen's creation; a screen reached earlier was created then. Ends itself after
+// the last.
+class IdleCreation : public QObject {
+  public:
+    IdleCreation() : QObject(qApp) {
+        connect(&turn_, &QTimer::timeout, this, [this] { createNext(); });
+        turn_.start(0);
+    }
 
-// What waits for the main screen's first frame: the creation handler (the music), then the hidden
-// screens.
-void afterFirstFrame() {
-    guarded([] { Form1->FormCreate(); });
-    createInIdleTime(1);
-}
+  private:
+    void createNext() {
+        guarded(ScreenSet[next_].createIfPending);
+        if (++next_ == ScreenSet.size()) {
+            turn_.stop();
+            deleteLater();
+        }
+    }
+    QTimer turn_;
+    std::size_t next_ = 1; // the main screen is there already
+};
 
-// Runs afterFirstFrame once, in the turn after the window's first expose was handled (handling it
-// paints the first frame), or after a while if the window system never exposes it.
+// Runs once, in the turn after the main screen's first expose was handled (handling it paints the
+// first frame), or after a while if the window system never exposes it: the creation handler (the
+// music), then the hidden screens.
 class FirstFrame : public QObject {
   public:
-    explicit FirstFrame(QWindow* window) : QObject(window) {
+    explicit FirstFrame(QWindow* window) : QObject(window), window_(window) {
         window->installEventFilter(this);
-        QTimer::singleShot(NeverExposedMs, this, [this] { done(); });
+        due_.setSingleShot(true);
+        connect(&due_, &QTimer::timeout, this, [this] { done(); });
+        due_.start(NeverExposedMs);
     }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Expose)
-            QTimer::singleShot(0, this, [this] { done(); });
+            due_.start(0);
         return false;
     }
 
   private:
     static constexpr int NeverExposedMs = 1000;
     void done() {
-        if (std::exchange(ran_, true))
-            return;
-        afterFirstFrame();
+        window_->removeEventFilter(this);
+        guarded([] { Form1->FormCreate(); });
+        new IdleCreation;
         deleteLater();
     }
-    bool ran_ = false;
+    QWindow* window_;
+    QTimer due_;
 };
 
 } // namespace

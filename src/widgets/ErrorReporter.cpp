@@ -46,6 +46,7 @@ void showBox(ErrorReporter::Kind kind, const QString& text) {
     // The box is centred on its screen once it is up, and again when the screen turns out to be
     // elsewhere: a screen that has only just come up may learn its real place from the window
     // manager after the box was placed on it (the main screen's first frame).
+    QTimer up;
     if (screen && screen->windowHandle()) {
         const auto follow = [&box, screen] {
             const QRect frame = box.frameGeometry();
@@ -53,7 +54,9 @@ void showBox(ErrorReporter::Kind kind, const QString& text) {
         };
         QObject::connect(screen->windowHandle(), &QWindow::xChanged, &box, follow);
         QObject::connect(screen->windowHandle(), &QWindow::yChanged, &box, follow);
-        QTimer::singleShot(0, &box, follow);
+        up.setSingleShot(true);
+        QObject::connect(&up, &QTimer::timeout, &box, follow);
+        up.start(0);
     }
     box.exec();
 }
