@@ -157,7 +157,7 @@ void destroyScreens() {
 
 namespace {
 
-// The window icon at each of its sizes, decoded on a worker while the application object starts.
+// The window icon at each of its sizes, decoded on a worker while the program sets itself up.
 QList<QImage> decodeIcon() {
     QList<QImage> images;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
@@ -202,10 +202,12 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
-    startDecodingIcon();
+    // Fontconfig starts beside the application object (it needs none); the icon's decoding needs
+    // the application object's image plugins and thread set up first.
     startCheckingFonts();
     std::optional<ApplicationStartWatch> watch(std::in_place);
     QApplication application(argc, argv);
+    startDecodingIcon();
     watch.reset();
     enterDataFolder();
     prepareApplication();

@@ -36,7 +36,7 @@ void createMainScreen();
 void showMainScreen();
 // Destroys them, last created first.
 void destroyScreens();
-// Starts decoding the window icon on a worker (before the application object exists);
+// Starts decoding the window icon on a worker, once the application object exists;
 // prepareApplication takes the result, or decodes it itself when this was not called.
 void startDecodingIcon();
 // What the program sets up once the application object exists and before any screen: gives the
