@@ -107,6 +107,9 @@ extern "C" {
 using Main = int (*)(int, char**, char**);
 using StartMain = int (*)(Main, int, char**, void (*)(), void (*)(), void (*)(), void*);
 
+// The C library's start routine, which calls main(): the probe's one way to note main() without
+// touching the program.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the C library's own.
 int __libc_start_main(Main main, int argc, char** argv, void (*init)(), void (*fini)(), void (*rtldFini)(),
                       void* stack) {
     static Main programMain = nullptr;

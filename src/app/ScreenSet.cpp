@@ -164,12 +164,15 @@ QList<QImage> decodeIcon() {
         images.append(QImage(QStringLiteral(":/icon/vkusnella-%1.png").arg(size)));
     return images;
 }
-std::future<QList<QImage>> iconImages;
+std::future<QList<QImage>>& iconImages() {
+    static std::future<QList<QImage>> images;
+    return images;
+}
 
 } // namespace
 
 void startDecodingIcon() {
-    iconImages = std::async(std::launch::async, decodeIcon);
+    iconImages() = std::async(std::launch::async, decodeIcon);
 }
 
 void prepareApplication() {
@@ -177,7 +180,7 @@ void prepareApplication() {
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
     QIcon icon;
-    for (const QImage& image : iconImages.valid() ? iconImages.get() : decodeIcon())
+    for (const QImage& image : iconImages().valid() ? iconImages().get() : decodeIcon())
         icon.addPixmap(QPixmap::fromImage(image));
     QApplication::setWindowIcon(icon);
     readDecimalSeparatorFromSystem();

@@ -75,16 +75,19 @@ Installed checkFamilies() {
     return installed;
 }
 
-std::future<Installed> checking;
+std::future<Installed>& checking() {
+    static std::future<Installed> installed;
+    return installed;
+}
 
 } // namespace
 
 void startCheckingFonts() {
-    checking = std::async(std::launch::async, checkFamilies);
+    checking() = std::async(std::launch::async, checkFamilies);
 }
 
 void installFontSubstitutes() {
-    const Installed installed = checking.valid() ? checking.get() : checkFamilies();
+    const Installed installed = checking().valid() ? checking().get() : checkFamilies();
     for (std::size_t k = 0; k < std::size(kSubstitutes); ++k) {
         const Substitute& entry = kSubstitutes[k];
         const QString named = QString::fromUtf8(entry.named);
