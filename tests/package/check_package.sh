@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks it as Debian's tools do:
-#   - lintian: no error and no warning;
+#   - lintian: no error, no warning, and no information tag without its reasoned override;
 #   - the metainfo passes appstreamcli, the desktop entry desktop-file-validate, and the manual
 #     page renders with no warning and is the one `man vkusnella` finds;
 #   - every library the program opens at run time (the build's runtime-libraries.txt) is in a
@@ -35,10 +35,10 @@ deb=$(ls "$build"/vkusnella_*.deb)
 echo "built $deb"
 
 status=0
-lintian --info --tag-display-limit 0 --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --display-info --tag-display-limit 0 --fail-on error,warning,info "$deb" >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
-[ "$status" -eq 0 ] || fail "lintian found errors or warnings (status $status)"
-echo "lintian: no error, no warning"
+[ "$status" -eq 0 ] || fail "lintian found errors, warnings or information tags with no override (status $status)"
+echo "lintian: no error, no warning, no information tag left"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
