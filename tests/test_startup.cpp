@@ -12,7 +12,11 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
+
+#include <QWindow>
+#include <algorithm>
 
 using namespace vk;
 
@@ -56,14 +60,46 @@ class StartupTest : public QObject {
             const Qt::WindowFlags flags = screen->windowFlags();
             QVERIFY(!(flags & Qt::FramelessWindowHint));
             QVERIFY(flags & Qt::WindowTitleHint);
-            QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                               Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            // No frame is reported here, so the client area is the outer size less 16 x 38.
-            QCOMPARE(screen->size(),
-                     QSize(screen->windowLayout().bounds.width, screen->windowLayout().bounds.height) -
-                         QSize(16, 38));
+            // Minimising stays possible (Qt adds the system menu hint that goes with it); closing
+            // and maximising do not.
+            QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)));
         }
-        QCOMPARE(Form2->pos(), QPoint(5, 95));
+    }
+
+    // A shown screen's outer rectangle, the frame the platform reports included, has the layout's
+    // outer size, at the designed place or centred on the desktop.
+    void screensTakeTheirLayoutsOuterRectangle_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QRect>("outer");
+        const QRect desktop = QApplication::primaryScreen()->availableGeometry();
+        // Centred, but with the top left corner on the desktop when it is smaller than the screen.
+        const auto centred = [&desktop](QSize outer) {
+            const QPoint centre = desktop.topLeft() + QPoint(desktop.width() / 2, desktop.height() / 2);
+            const QPoint corner = centre - QPoint(outer.width() / 2, outer.height() / 2);
+            return QRect(QPoint(std::max(corner.x(), desktop.left()), std::max(corner.y(), desktop.top())),
+                         outer);
+        };
+        QTest::newRow("first courses, at its place") << 1 << QRect(5, 95, 1036, 612);
+        QTest::newRow("bill, centred") << 5 << centred(QSize(935, 563));
+        QTest::newRow("author, centred") << 6 << centred(QSize(900, 380));
+    }
+    void screensTakeTheirLayoutsOuterRectangle() {
+        QFETCH(int, index);
+        QFETCH(QRect, outer);
+        TForm* screen = screens()[index];
+        QVERIFY(test::showAndWait(screen));
+        QVERIFY(!screen->windowHandle()->frameMargins().isNull());
+        QCOMPARE(screen->frameGeometry(), outer);
+        screen->move(40, 50);
+        screen->Hide();
+        QVERIFY(test::showAndWait(screen));
+        // A later show keeps the size; a screen at a designed place stays where it was left, a
+        // centred one is centred again.
+        QCOMPARE(screen->frameGeometry().size(), outer.size());
+        QCOMPARE(screen->frameGeometry().topLeft(),
+                 screen->windowLayout().centred ? outer.topLeft() : QPoint(40, 50));
+        screen->Hide();
     }
 
     void everyScreenShowsTheProgramIcon() {

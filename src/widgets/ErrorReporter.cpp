@@ -1,13 +1,17 @@
 #include "widgets/ErrorReporter.h"
 
 #include "widgets/ScreenOrder.h"
+#include "widgets/WindowFrame.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
+#include <QFontMetrics>
 #include <QMessageBox>
-#include <QTimer>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -34,6 +38,60 @@ void waitUntilOnScreen(const QWidget* screen) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
 }
 
+// How long a box waits for the window manager to say which frame it will draw around it.
+constexpr int FrameAnswerMs = 250;
+
+// A message box with the program's title and an OK button, wide enough for the window manager to
+// show its whole title, and centred, frame included, on its screen (on the desktop without one).
+class ScreenBox : public QMessageBox {
+  public:
+    ScreenBox(Icon icon, const QString& text, QWidget* screen)
+        : QMessageBox(icon, ProgramTitle, text, QMessageBox::Ok, screen), screen_(screen) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event); // lays the box out and gives it its size
+        if (event->spontaneous())
+            return;
+        const QMargins frame = askFrame(this, FrameAnswerMs).value_or(QMargins());
+        minimumWidth_ = titleWidth(frame);
+        keepWideEnough();
+        QRect around = screen_ ? outerOf(screen_) : QRect();
+        if (around.isEmpty())
+            if (const QScreen* desktop = QApplication::primaryScreen())
+                around = desktop->availableGeometry();
+        placeOuter(this, centredOuter((rect() + frame).size(), around), frame);
+    }
+
+    // The box sizes itself anew on each layout request, to fit its text alone.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            keepWideEnough();
+        return handled;
+    }
+
+  private:
+    void keepWideEnough() {
+        if (width() < minimumWidth_)
+            setFixedWidth(minimumWidth_);
+    }
+
+    // The caption bar's own title font is the window manager's, bigger than the program's at most
+    // by half; beside the title it draws a close button and an icon, each about as wide as the
+    // caption bar is high, and a margin of that size at either end.
+    int titleWidth(const QMargins& frame) const {
+        QFont font = QApplication::font();
+        font.setBold(true);
+        const int title = QFontMetrics(font).horizontalAdvance(windowTitle()) * 3 / 2;
+        const int caption = std::max(frame.top(), AssumedFrame.top());
+        return title + 4 * caption - frame.left() - frame.right();
+    }
+
+    QWidget* screen_;
+    int minimumWidth_ = 0;
+};
+
 // The box belongs to the screen in front, whichever window has the focus: it is modal, centred on
 // that screen and never a window of its own. (Before the main screen is first shown, or with every
 // screen minimised, there is no screen to sit on; the box is then centred on the desktop.)
@@ -41,23 +99,8 @@ void showBox(ErrorReporter::Kind kind, const QString& text) {
     QWidget* screen = screenInFront();
     if (screen)
         waitUntilOnScreen(screen);
-    QMessageBox box(kind == ErrorReporter::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    ProgramTitle, text, QMessageBox::Ok, screen);
-    // The box is centred on its screen once it is up, and again when the screen turns out to be
-    // elsewhere: a screen that has only just come up may learn its real place from the window
-    // manager after the box was placed on it (the main screen's first frame).
-    QTimer up;
-    if (screen && screen->windowHandle()) {
-        const auto follow = [&box, screen] {
-            const QRect frame = box.frameGeometry();
-            box.move(screen->frameGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
-        };
-        QObject::connect(screen->windowHandle(), &QWindow::xChanged, &box, follow);
-        QObject::connect(screen->windowHandle(), &QWindow::yChanged, &box, follow);
-        up.setSingleShot(true);
-        QObject::connect(&up, &QTimer::timeout, &box, follow);
-        up.start(0);
-    }
+    ScreenBox box(kind == ErrorReporter::Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, text,
+                  screen);
     box.exec();
 }
 

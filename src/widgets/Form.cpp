@@ -2,6 +2,7 @@
 
 #include "widgets/ErrorReporter.h"
 #include "widgets/ScreenOrder.h"
+#include "widgets/WindowFrame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,20 +18,31 @@
 #include <array>
 #include <malloc.h>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vk {
 
 namespace {
 
-// Where no window manager reports a frame: an 8 px border on each side and a 30 px caption.
-constexpr QSize AssumedFrame(16, 38);
+// How long the first show waits for the window manager to say which frame it will draw. One that
+// does not answer in time reports the frame once it has drawn it, and the screen is placed again.
+constexpr int FrameAnswerMs = 250;
+
+// The frame of the screens with a border, once a window manager has reported it. They all carry
+// the same window flags, so they all get the same frame.
+std::optional<QMargins>& knownFrame() {
+    static std::optional<QMargins> frame;
+    return frame;
+}
 
 Qt::WindowFlags flagsFor(const WindowLayout& window) {
     if (window.borderless)
         return Qt::Window | Qt::FramelessWindowHint;
-    // A caption and a sizeable border, but no system menu and no caption-bar buttons.
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A caption and a sizeable border, without a system menu or a close or maximise button. The
+    // minimise button stays: window managers that follow the flags refuse to minimise a window
+    // without it, by their keys and task bars too.
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
 }
 
 void setTextColour(QPalette& palette, TColor colour) {
@@ -101,10 +113,10 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
         throw LayoutError(std::string("show handler of another screen's class: ") + window.caption);
     build(layout);
 
-    const QSize outer(window.bounds.width, window.bounds.height);
-    resize(window.borderless ? outer : outer - AssumedFrame);
-    if (!window.centred)
-        move(window.bounds.left, window.bounds.top);
+    // The place and size are set before each show from hidden (placeForShow), once the frame is known.
+    resize(QRect(0, 0, window.bounds.width, window.bounds.height)
+               .marginsRemoved(window.borderless ? QMargins() : AssumedFrame)
+               .size());
 }
 
 TForm::~TForm() = default;
@@ -426,6 +438,8 @@ void TForm::updateExtent() {
 void TForm::Show() {
     const bool wasHidden = isHidden();
     noteBroughtToFront(this);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -434,6 +448,8 @@ void TForm::Show() {
 }
 
 void TForm::Hide() {
+    if (isVisible())
+        lastOuter_ = geometry() + frameUsed_;
     hide();
     // A hidden screen gives back its window and the backing store drawn for it (as big as the
     // screen); showing it again creates both anew. The memory its pictures and backing store
@@ -455,16 +471,9 @@ bool TForm::event(QEvent* event) {
 
 void TForm::showEvent(QShowEvent* event) {
     updateExtent(); // labels have measured their captions by now
-    if (windowLayout_.centred && !centredOnce_) {
-        centredOnce_ = true;
-        const QSize outer(windowLayout_.bounds.width, windowLayout_.bounds.height);
-        if (const QScreen* screen = QApplication::primaryScreen()) {
-            const QRect desktop = screen->availableGeometry();
-            move(desktop.center() - QPoint(outer.width() / 2, outer.height() / 2));
-        }
-    }
+    if (!event->spontaneous())
+        placeForShow();
     QWidget::showEvent(event);
-    applyFrame();
 }
 
 // The screen stays where it is, visible: it is left only through its own buttons.
@@ -472,20 +481,56 @@ void TForm::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-void TForm::moveEvent(QMoveEvent* event) {
-    QWidget::moveEvent(event);
-    applyFrame();
+// Before the window goes on the desktop: its outer rectangle, frame included, is the layout's
+// outer size, centred on the desktop or at its designed place on the first show and where it was
+// left on later ones. The frame is the one the window manager says it will draw.
+void TForm::placeForShow() {
+    const QSize outerSize(windowLayout_.bounds.width, windowLayout_.bounds.height);
+    QRect outer(QPoint(windowLayout_.bounds.left, windowLayout_.bounds.top), outerSize);
+    if (windowLayout_.centred) {
+        if (const QScreen* screen = QApplication::primaryScreen()) {
+            // On a desktop smaller than the screen, its caption bar and left edge stay on it.
+            const QRect desktop = screen->availableGeometry();
+            outer = centredOuter(outerSize, desktop);
+            outer.moveTopLeft(
+                QPoint(std::max(outer.left(), desktop.left()), std::max(outer.top(), desktop.top())));
+        }
+    } else if (lastOuter_) {
+        outer.moveTopLeft(lastOuter_->topLeft());
+    }
+    if (windowLayout_.borderless) {
+        setGeometry(outer);
+        return;
+    }
+    static bool asked = false;
+    if (!knownFrame() && !asked) {
+        asked = true;
+        onFrameReported([](QWidget* window) {
+            if (auto* screen = dynamic_cast<TForm*>(window))
+                screen->checkFrame();
+        });
+        knownFrame() = askFrame(this, FrameAnswerMs);
+    }
+    frameUsed_ = knownFrame().value_or(AssumedFrame);
+    placing_ = outer;
+    placeOuter(this, outer, frameUsed_);
 }
 
-// Once the window manager reports the real frame, the client area is the outer size less it.
-void TForm::applyFrame() {
-    if (frameApplied_ || windowLayout_.borderless || !isVisible())
+// Once on the desktop: where the window manager reports another frame than the one the screen
+// was placed for (or reported none before), the screen is placed again for the real one.
+void TForm::checkFrame() {
+    if (!placing_ || !isVisible())
         return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() <= 0 && frame.height() <= 0)
+    const std::optional<QMargins> frame = reportedFrame(this);
+    if (!frame)
         return;
-    frameApplied_ = true;
-    resize(QSize(windowLayout_.bounds.width, windowLayout_.bounds.height) - frame);
+    const QRect outer = *placing_;
+    placing_.reset(); // from now on the screen is the user's to move
+    if (*frame == frameUsed_)
+        return;
+    knownFrame() = frame;
+    frameUsed_ = *frame;
+    placeOuter(this, outer, *frame);
 }
 
 } // namespace vk

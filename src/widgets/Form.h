@@ -4,11 +4,14 @@
 #include "widgets/Layout.h"
 
 #include <QHash>
+#include <QMargins>
+#include <QRect>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
 
 #include <map>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -66,11 +69,13 @@ class TForm : public QWidget {
     QWidget* client() const { return client_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     const WindowLayout& windowLayout() const { return windowLayout_; }
+    // The window manager has reported the frame it drew: a screen placed for another frame is
+    // placed again for this one.
+    void checkFrame();
 
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -89,7 +94,7 @@ class TForm : public QWidget {
     static void orderTabs(const std::vector<Made>& made);
     void nameControls(const std::vector<Made>& made) const;
     TNotifyEvent bound(const Handler& handler, const Ctl& row);
-    void applyFrame();
+    void placeForShow();
     void updateExtent();
 
     const std::type_info& screenType_;
@@ -98,9 +103,13 @@ class TForm : public QWidget {
     QWidget* client_;
     QHash<QString, QWidget*> controls_;
     QSet<QString> members_;
-    bool centredOnce_ = false;
     bool fontApplied_ = false;
-    bool frameApplied_ = false;
+    // The frame the screen was last placed for, and the outer rectangle it is being placed at until
+    // the window manager has reported the frame it drew.
+    QMargins frameUsed_;
+    std::optional<QRect> placing_;
+    // Where the screen was when it was last hidden.
+    std::optional<QRect> lastOuter_;
 };
 
 // A layout control as a member of the screen class, of its row's name and kind:
