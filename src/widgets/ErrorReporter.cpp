@@ -56,11 +56,11 @@ class ScreenBox : public QMessageBox {
         const QMargins frame = askFrame(this, FrameAnswerMs).value_or(QMargins());
         minimumWidth_ = titleWidth(frame);
         keepWideEnough();
-        QRect around = screen_ ? outerOf(screen_) : QRect();
-        if (around.isEmpty())
+        around_ = screen_ ? outerOf(screen_) : QRect();
+        if (around_.isEmpty())
             if (const QScreen* desktop = QApplication::primaryScreen())
-                around = desktop->availableGeometry();
-        placeOuter(this, centredOuter((rect() + frame).size(), around), frame);
+                around_ = desktop->availableGeometry();
+        centreFor(frame);
     }
 
     // The box sizes itself anew on each layout request, to fit its text alone.
@@ -72,6 +72,16 @@ class ScreenBox : public QMessageBox {
     }
 
   private:
+    // The box keeps its size whatever the frame: the frame the window manager turns out to draw
+    // makes the outer rectangle bigger or smaller, and the box is centred anew for it.
+    void centreFor(const QMargins& frame) {
+        placeOuter(this, centredOuter((rect() + frame).size(), around_), frame,
+                   [this, frame](const QMargins& drawn) {
+                       if (drawn != frame)
+                           centreFor(drawn);
+                   });
+    }
+
     void keepWideEnough() {
         if (width() < minimumWidth_)
             setFixedWidth(minimumWidth_);
@@ -89,6 +99,7 @@ class ScreenBox : public QMessageBox {
     }
 
     QWidget* screen_;
+    QRect around_;
     int minimumWidth_ = 0;
 };
 

@@ -505,32 +505,15 @@ void TForm::placeForShow() {
     static bool asked = false;
     if (!knownFrame() && !asked) {
         asked = true;
-        onFrameReported([](QWidget* window) {
-            if (auto* screen = dynamic_cast<TForm*>(window))
-                screen->checkFrame();
-        });
         knownFrame() = askFrame(this, FrameAnswerMs);
     }
     frameUsed_ = knownFrame().value_or(AssumedFrame);
-    placing_ = outer;
-    placeOuter(this, outer, frameUsed_);
-}
-
-// Once on the desktop: where the window manager reports another frame than the one the screen
-// was placed for (or reported none before), the screen is placed again for the real one.
-void TForm::checkFrame() {
-    if (!placing_ || !isVisible())
-        return;
-    const std::optional<QMargins> frame = reportedFrame(this);
-    if (!frame)
-        return;
-    const QRect outer = *placing_;
-    placing_.reset(); // from now on the screen is the user's to move
-    if (*frame == frameUsed_)
-        return;
-    knownFrame() = frame;
-    frameUsed_ = *frame;
-    placeOuter(this, outer, *frame);
+    placeOuter(this, outer, frameUsed_, [this, outer](const QMargins& frame) {
+        knownFrame() = frame;
+        if (frame != frameUsed_)
+            setGeometry(outer - frame);
+        frameUsed_ = frame;
+    });
 }
 
 } // namespace vk

@@ -69,9 +69,6 @@ class TForm : public QWidget {
     QWidget* client() const { return client_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     const WindowLayout& windowLayout() const { return windowLayout_; }
-    // The window manager has reported the frame it drew: a screen placed for another frame is
-    // placed again for this one.
-    void checkFrame();
 
   protected:
     bool event(QEvent* event) override;
@@ -104,10 +101,8 @@ class TForm : public QWidget {
     QHash<QString, QWidget*> controls_;
     QSet<QString> members_;
     bool fontApplied_ = false;
-    // The frame the screen was last placed for, and the outer rectangle it is being placed at until
-    // the window manager has reported the frame it drew.
+    // The frame the screen was last placed for, the one reported once it is on the desktop.
     QMargins frameUsed_;
-    std::optional<QRect> placing_;
     // Where the screen was when it was last hidden.
     std::optional<QRect> lastOuter_;
 };

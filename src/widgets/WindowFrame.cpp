@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace vk {
 
@@ -64,14 +65,27 @@ std::optional<QMargins> extentsOf(xcb_connection_t* c, xcb_window_t window) {
                     static_cast<int>(value[3]));
 }
 
-// Hands the window manager's new frame reports (property changes of _NET_FRAME_EXTENTS on one
-// of the program's top-level windows) to the event loop.
+// A window placed for a frame, until the window manager has reported the frame it drew.
+struct Placement {
+    QPointer<QWidget> window;
+    QRect outer;
+    QMargins frame;
+    std::function<void(const QMargins&)> reported;
+};
+
+std::vector<Placement>& placements() {
+    static std::vector<Placement> list;
+    return list;
+}
+
+std::optional<QMargins> extentsOf(xcb_connection_t* c, xcb_window_t window);
+
+// The window manager's reports of the frame it drew (property changes of _NET_FRAME_EXTENTS):
+// a window placed for another frame is placed again for the real one, from the event loop.
 class FrameReports : public QAbstractNativeEventFilter {
   public:
-    std::function<void(QWidget*)> reported;
-
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-        if (type != "xcb_generic_event_t" || !reported)
+        if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
@@ -79,21 +93,32 @@ class FrameReports : public QAbstractNativeEventFilter {
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         if (change->atom != extentsAtom())
             return false;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->internalWinId() == change->window) {
-                QMetaObject::invokeMethod(
-                    window,
-                    [this, target = QPointer<QWidget>(window)] {
-                        if (target && reported)
-                            reported(target.data());
-                    },
-                    Qt::QueuedConnection);
-                break;
-            }
+        const xcb_window_t window = change->window;
+        QMetaObject::invokeMethod(
+            qApp, [window] { settle(window); }, Qt::QueuedConnection);
         return false;
     }
 
   private:
+    static void settle(xcb_window_t id) {
+        auto& list = placements();
+        std::erase_if(list, [](const Placement& placement) { return placement.window.isNull(); });
+        const auto found = std::find_if(list.begin(), list.end(), [id](const Placement& placement) {
+            return placement.window->internalWinId() == id;
+        });
+        if (found == list.end())
+            return;
+        const Placement placement = *found;
+        list.erase(found); // from now on the window is the user's to move
+        const std::optional<QMargins> frame = reportedFrame(placement.window);
+        if (!frame)
+            return;
+        if (placement.reported)
+            placement.reported(*frame);
+        else if (*frame != placement.frame)
+            placement.window->setGeometry(placement.outer - *frame);
+    }
+
     xcb_atom_t extentsAtom() {
         if (extents_ == XCB_ATOM_NONE)
             extents_ = atom(connection(), "_NET_FRAME_EXTENTS");
@@ -111,17 +136,6 @@ std::optional<QMargins> platformFrame(const QWidget* window) {
 }
 
 } // namespace
-
-void onFrameReported(std::function<void(QWidget*)> reported) {
-    static FrameReports* filter = nullptr;
-    if (!connection())
-        return;
-    if (!filter) {
-        filter = new FrameReports;
-        qApp->installNativeEventFilter(filter);
-    }
-    filter->reported = std::move(reported);
-}
 
 std::optional<QMargins> askFrame(QWidget* window, int limitMs) {
     const auto id = static_cast<xcb_window_t>(window->winId());
@@ -162,10 +176,23 @@ QRect outerOf(const QWidget* window) {
     return window->geometry() + reportedFrame(window).value_or(QMargins());
 }
 
-void placeOuter(QWidget* window, const QRect& outer, const QMargins& frame) {
+void placeOuter(QWidget* window, const QRect& outer, const QMargins& frame,
+                std::function<void(const QMargins&)> reported) {
     // The client area's own rectangle: Qt asks the window manager to keep it where it is given
     // (static gravity), which every window manager tried does.
     window->setGeometry(outer - frame);
+    if (!connection())
+        return;
+    static const bool watching = [] {
+        qApp->installNativeEventFilter(new FrameReports);
+        return true;
+    }();
+    (void)watching;
+    auto& list = placements();
+    std::erase_if(list, [window](const Placement& placement) {
+        return placement.window.isNull() || placement.window == window;
+    });
+    list.push_back({window, outer, frame, std::move(reported)});
 }
 
 QRect centredOuter(QSize outerSize, const QRect& around) {

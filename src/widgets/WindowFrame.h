@@ -23,18 +23,16 @@ std::optional<QMargins> askFrame(QWidget* window, int limitMs);
 // The frame the window manager reports for the window now, if it has one.
 std::optional<QMargins> reportedFrame(const QWidget* window);
 
-// From the first call on, `reported` runs (from the event loop) with the top-level window whose
-// frame the window manager has just reported anew (on X11; elsewhere it is known from the start).
-// Each call replaces the previous function.
-void onFrameReported(std::function<void(QWidget*)> reported);
-
 // The window's outer rectangle as the window manager draws it: its client area and the reported
 // frame (none when no frame is reported, as for a borderless window).
 QRect outerOf(const QWidget* window);
 
 // Places a top-level window that is about to be mapped so that its outer rectangle, frame
-// included, is `outer`: its client area becomes `outer` less the frame.
-void placeOuter(QWidget* window, const QRect& outer, const QMargins& frame);
+// included, is `outer`: its client area becomes `outer` less the frame. Once the window manager
+// reports the frame it drew, `reported` gets it; without one, a window placed for another frame
+// is placed again, its client area `outer` less the drawn frame.
+void placeOuter(QWidget* window, const QRect& outer, const QMargins& frame,
+                std::function<void(const QMargins&)> reported = {});
 
 // The outer rectangle of the given outer size centred on `around`.
 QRect centredOuter(QSize outerSize, const QRect& around);
