@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataFolder.h"
+#include "app/Platform.h"
 #include "app/RegionalSettings.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
@@ -205,6 +206,7 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    choosePlatform(argc, argv);
     // Fontconfig starts beside the application object (it needs none); the icon's decoding needs
     // the application object's image plugins and thread set up first.
     startCheckingFonts();

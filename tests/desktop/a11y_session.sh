@@ -39,19 +39,9 @@ x_session_begin a11y-session
 # With -noreset the server keeps its state, the root window's properties among them, when its
 # last client leaves.
 start_x -noreset
-start_wm
+start_wm openbox
 
-# Qt and the D-Bus clients want a runtime directory; root in CI often has none.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-
-# The session bus, on a socket in our own directory, printing its address once it listens.
-: >"$work/session-bus"
-start_group dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" \
-    --print-address=3 3>"$work/session-bus" </dev/null >"$work/dbus.log" 2>&1
-await_start "${groups[-1]}" "the session bus (dbus-daemon)" "$work/dbus.log" has_line "$work/session-bus"
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus")
-export DBUS_SESSION_BUS_ADDRESS
+start_session_bus
 
 # The accessibility bus launcher; GSettings stays in memory so that it starts no dconf. Its
 # name is awaited with NameHasOwner: calling org.a11y.Bus before the launcher owns it would

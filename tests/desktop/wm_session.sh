@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
-# The program on a real X server with a window manager (Xvfb, openbox, xdotool):
+# The program on a real X server under a window manager (Xvfb with openbox, metacity, xfwm4, icewm
+# or fluxbox; or mutter headless with its Xwayland), driven with xdotool as a user would:
+#   - the bill and the author screen have their layouts' outer size on their first show, frame
+#     included, centred on the desktop (within 2 px);
 #   - a box from the menu's show handler (its animated picture is missing) sits on the menu, which
-#     is already up behind it;
-#   - the menu screen stays up when the window manager closes it (Alt+F4, its close button, both
-#     of which do close a throwaway window), and minimising and restoring it work;
+#     is already up behind it, centred on it (within 5 px);
+#   - the menu stays up when the window manager closes it (Alt+F4, and its close button where it
+#     draws one), both of which do close a throwaway window;
+#   - the window manager's own minimise (its key or its caption button) minimises the menu and
+#     its task switch brings it back;
+#   - a dish button brings its category screen, already open behind the menu or minimised, to the
+#     front with the focus;
 #   - an error box answered while the main screen is hidden and another program has the focus
 #     sits on the screen in front and leaves the program running;
+#   - without its first track, the program's box comes over the main screen, already up behind it;
 #   - SIGTERM ends the program within a second, with status 0.
 # Fails (never skips) when the X server or the window manager cannot start.
-#   - without its first track, the program's box comes over the main screen, already up behind it;
-# Usage: wm_session.sh PROGRAM DATA_FOLDER
+# Usage: wm_session.sh WINDOW_MANAGER PROGRAM DATA_FOLDER
 set -euo pipefail
 
-program=$(realpath "$1")
-data=$(realpath "$2")
+wm=$1
+program=$(realpath "$2")
+data=$(realpath "$3")
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() {
-    echo "FAIL: $*" >&2
+    echo "FAIL ($wm): $*" >&2
     # A picture of the screen at the failure, for whoever looks into it.
     if [ -n "${VK_DESKTOP_SHOT:-}" ] && [ -n "${DISPLAY:-}" ]; then
         import -window root "$VK_DESKTOP_SHOT" 2>/dev/null || true
@@ -36,6 +44,7 @@ fail() {
 click_until() {
     local window=$1 x=$2 y=$3
     shift 3
+    local _
     for _ in 1 2 3 4 5; do
         xdotool mousemove --window "$window" "$x" "$y" click 1
         wait_until 1 "$@" && return 0
@@ -46,34 +55,70 @@ click_until() {
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
 is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
 is_unmapped() { [ "$(map_state "$1")" = IsUnMapped ]; }
+is_gone() { ! is_viewable "$1"; }
 program_running() { kill -0 "$program_pid" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$program_pid/stat")" != Z ]; }
 # The one visible window of the program with this exact title.
 window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
-# Prints "x y width height" of a window's client area on the screen.
-geometry_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
-        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+hex() { printf '0x%x' "$1"; }
+
+# Prints "x y width height" of a window's outer rectangle on the screen: its client area and the
+# frame the window manager reports having drawn around it.
+outer_of() {
+    local x y w h left=0 right=0 top=0 bottom=0 extents
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4}
+        /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
+    [ -z "$extents" ] || read -r left right top bottom <<<"$extents"
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+# Prints "dx dy" from the centre of rectangle B to the centre of rectangle A ("x y width height"
+# each), in half pixels.
+centre_offset() { # A B
+    local ax ay aw ah bx by bw bh
+    read -r ax ay aw ah <<<"$1"
+    read -r bx by bw bh <<<"$2"
+    echo $(((2 * ax + aw) - (2 * bx + bw))) $(((2 * ay + ah) - (2 * by + bh)))
+}
+# Whether each of the numbers lies within LIMIT of zero.
+within() { # LIMIT NUMBER...
+    local limit=$1 number
+    shift
+    for number in "$@"; do
+        [ "${number#-}" -le "$limit" ] || return 1
+    done
+}
+# The desktop's work area (without the task bars): "x y width height".
+work_area() { xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d , | awk '{print $1, $2, $3, $4}'; }
+
+# A screen on its first show: the outer size of its layout and centred on the work area.
+centred_with_size() { # WINDOW WHAT WIDTH HEIGHT
+    local ox oy ow oh dx dy
+    read -r ox oy ow oh < <(outer_of "$1")
+    echo "$wm: $2 outer ${ow}x${oh} at $ox,$oy, frame $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')"
+    within 2 $((ow - $3)) $((oh - $4)) || fail "$2: outer size ${ow}x${oh} instead of ${3}x${4}"
+    read -r dx dy < <(centre_offset "$ox $oy $ow $oh" "$(work_area)")
+    within 4 "$dx" "$dy" ||
+        fail "$2: $((dx / 2)), $((dy / 2)) px off the desktop's centre"
 }
 
 # The program's one box on show, raised for WHAT: it belongs to SCREEN, which is on show behind it,
-# and is centred on it. Prints the box's window; call it as an assignment, so that a failure ends
-# the run.
+# and is centred on it, frames included. Prints the box's window; call it as an assignment, so
+# that a failure ends the run.
 box_on() { # SCREEN WHAT
-    local screen=$1 what=$2 box bx by bw bh sx sy sw sh dx dy
+    local screen=$1 what=$2 box dx dy
     wait_until 5 window_named "Вкуснелла" || fail "no box for $what"
     box=$(window_named "Вкуснелла")
     [ "$(xdotool search --all --onlyvisible --pid "$program_pid" --name '^Вкуснелла$' | wc -l)" -eq 1 ] ||
         fail "more than one box for $what"
-    xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$screen")" ||
+    xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(hex "$screen")" ||
         fail "the box for $what does not belong to its screen"
     is_viewable "$screen" || fail "the screen of the box for $what is not on show"
-    read -r bx by bw bh < <(geometry_of "$box")
-    read -r sx sy sw sh < <(geometry_of "$screen")
-    dx=$(((bx + bw / 2) - (sx + sw / 2)))
-    dy=$(((by + bh / 2) - (sy + sh / 2)))
-    if [ "${dx#-}" -gt 30 ] || [ "${dy#-}" -gt 30 ]; then
-        fail "the box for $what is ${dx}, ${dy} px off its screen's centre"
-    fi
+    # The window manager may still be placing it for the frame it drew.
+    sleep 0.3
+    read -r dx dy < <(centre_offset "$(outer_of "$box")" "$(outer_of "$screen")")
+    echo "$wm: the box for $what is $((dx / 2)), $((dy / 2)) px off its screen's centre" >&2
+    within 10 "$dx" "$dy" ||
+        fail "the box for $what is $((dx / 2)), $((dy / 2)) px off its screen's centre"
     echo "$box"
 }
 
@@ -85,22 +130,52 @@ answer() {
         fail "the box did not close"
 }
 
-require_tools Xvfb openbox xprop xdotool xwininfo xmessage
-x_session_begin wm-session
-start_x
+# The window that has the focus, and the topmost of the managed windows.
+is_active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "$(hex "$1")\$"; }
+is_on_top() { [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.* //')" = "$(hex "$1")" ]; }
+in_front() { is_viewable "$1" && is_active "$1" && is_on_top "$1"; }
+
+require_tools xprop xdotool xwininfo xmessage
+x_session_begin "wm-session-$wm"
 unset WAYLAND_DISPLAY
-start_wm
+if [ "$wm" = mutter ]; then
+    require_tools mutter dbus-daemon
+    start_mutter
+else
+    require_tools Xvfb "$wm"
+    # shellcheck disable=SC2119 # no arguments for the X server
+    start_x
+    start_wm "$wm"
+fi
 
 # The window manager's two ways to close a window: Alt+F4 on it, and a click on the close button
-# at the right end of its caption bar, just above its top right corner.
+# at the right end of its caption bar.
 close_by_key() { # WINDOW
     xdotool windowactivate --sync "$1" 2>/dev/null
     xdotool key alt+F4
 }
 close_by_button() { # WINDOW
     local x y width
-    read -r x y width _ < <(geometry_of "$1")
-    xdotool mousemove $((x + width - 7)) $((y - 10)) click 1
+    read -r x y width _ < <(outer_of "$1")
+    xdotool mousemove $((x + width - 12)) $((y + 10)) click 1
+}
+# Of the window managers tried, only openbox draws a close button on the screens, wherever
+# closing them is refused; the others draw none (xfwm4 puts its minimise button there).
+draws_close_button() { [ "$wm" = openbox ]; }
+
+# The window manager's own minimise: openbox's caption button (the third from the right), GNOME's
+# Super+H, and Alt+F9 for the others.
+minimise_by_wm() { # WINDOW
+    local x y width
+    xdotool windowactivate --sync "$1" 2>/dev/null
+    case $wm in
+    openbox)
+        read -r x y width _ < <(outer_of "$1")
+        xdotool mousemove $((x + width - 43)) $((y + 10)) click 1
+        ;;
+    metacity | mutter) xdotool key super+h ;;
+    *) xdotool key alt+F9 ;;
+    esac
 }
 
 # Opens a throwaway window (xmessage, which quits when the window manager closes it), applies
@@ -111,10 +186,10 @@ closes_throwaway() { # CLOSE
     wait_until 5 sh -c "xdotool search --all --onlyvisible --classname '^throwaway\$' | grep -q ." ||
         fail "the throwaway window did not appear"
     window=$(xdotool search --all --onlyvisible --classname '^throwaway$' | head -n 1)
+    sleep 0.3
     "$1" "$window"
     wait_until 5 is_gone "$window"
 }
-is_gone() { ! is_viewable "$1"; }
 
 # The program without its first track: the box comes once the main screen is up, and sits on it.
 cp -r "$data" "$work/silent"
@@ -133,12 +208,35 @@ wait "$program_pid" || fail "the program without its first track did not end cle
 # hall's picture.
 cp -r "$data" "$work/data"
 rm "$work/data/3.gif" "$work/data/img/3.jpg"
-start_group env -C "$work/data" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" \
+start_group env -C "$work/data" -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy "$program" \
     </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
 
 wait_until 10 window_named "Главная" || fail "the main screen did not appear"
 main=$(window_named "Главная")
+
+# The author screen, behind "Автор" at the main screen's right, beyond its client area: clicks
+# on the horizontal scroll bar's track, right of its handle, scroll the main screen there first.
+for _ in 1 2 3; do xdotool mousemove --window "$main" 800 498 click 1; done
+sleep 0.3
+click_until "$main" 770 20 window_named "Автор и руководитель" ||
+    fail "the author screen did not open"
+author=$(window_named "Автор и руководитель")
+wait_until 5 is_viewable "$author"
+sleep 0.3
+centred_with_size "$author" "the author screen" 900 380
+# Its back button lies below its client area: clicks on the vertical scroll bar's track, below
+# its handle, scroll down to it. Scrolled to its end, the button's bottom (at 529) meets the
+# client area's.
+read -r author_width author_height < <(xwininfo -id "$author" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+for _ in 1 2 3; do xdotool mousemove --window "$author" $((author_width - 8)) $((author_height - 30)) click 1; done
+sleep 0.3
+click_until "$author" 96 $((author_height - 13)) window_named "Главная" ||
+    fail "the main screen did not come back from the author screen"
+main=$(window_named "Главная")
+# It kept its scrolling: back to its left end.
+for _ in 1 2 3; do xdotool mousemove --window "$main" 40 498 click 1; done
+sleep 0.3
 
 # The main screen's picture under "Меню" opens the menu.
 click_until "$main" 784 404 window_named "Меню" || fail "the menu did not open"
@@ -147,29 +245,80 @@ box=$(box_on "$menu" "the menu's animated picture")
 answer "$box"
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
 
-# The window manager's close: Alt+F4, then the close button at the right end of the caption bar.
-# Both are tried first on a window that closes when asked, so that a key or a click that never
-# reaches the window manager cannot pass for a menu that stays up.
+# The bill, from "Счет ", on its first show; back to the menu through the main screen.
+click_until "$menu" 920 484 window_named "Счет" || fail "the bill did not open"
+bill=$(window_named "Счет")
+wait_until 5 is_viewable "$bill"
+sleep 0.3
+centred_with_size "$bill" "the bill" 935 563
+# "Ok" with no hall chosen: "Вы не выбрали зал", centred on the bill.
+click_until "$bill" 250 192 window_named "Вкуснелла" || fail "no box for the hall not chosen"
+box=$(box_on "$bill" "the hall not chosen")
+answer "$box"
+click_until "$bill" 250 496 window_named "Главная" || fail "the main screen did not come back from the bill"
+main=$(window_named "Главная")
+click_until "$main" 784 404 window_named "Меню" || fail "the menu did not open again"
+menu=$(window_named "Меню")
+answer "$(box_on "$menu" "the menu's animated picture, again")"
+
+# The window manager's close: Alt+F4, then the close button where the window manager draws one
+# for the menu. Both are tried first on a window that closes when asked, so that a key or a click
+# that never reaches the window manager cannot pass for a menu that stays up.
 closes_throwaway close_by_key || fail "Alt+F4 did not close a throwaway window"
 close_by_key "$menu"
 sleep 0.5
 is_viewable "$menu" || fail "Alt+F4 closed the menu"
-closes_throwaway close_by_button || fail "the caption bar's close button did not close a throwaway window"
-# The menu is raised again, so that its own caption bar is under the pointer.
-xdotool windowactivate --sync "$menu" 2>/dev/null
-close_by_button "$menu"
-sleep 0.5
-is_viewable "$menu" || fail "the caption bar's close button closed the menu"
+if draws_close_button; then
+    closes_throwaway close_by_button || fail "the caption bar's close button did not close a throwaway window"
+    # The menu is raised again, so that its own caption bar is under the pointer.
+    xdotool windowactivate --sync "$menu" 2>/dev/null
+    close_by_button "$menu"
+    sleep 0.5
+    is_viewable "$menu" || fail "the caption bar's close button closed the menu"
+fi
 program_running || fail "the program ended when the menu was closed"
 
-# Minimise and restore.
-xdotool windowminimize --sync "$menu"
-wait_until 5 is_unmapped "$menu" || fail "the menu did not minimise"
-xdotool windowactivate --sync "$menu" 2>/dev/null
+# Minimise through the window manager, and back through its task switch (what a task bar asks).
+minimise_by_wm "$menu"
+wait_until 5 is_unmapped "$menu" || fail "the window manager did not minimise the menu"
+xdotool windowactivate "$menu" 2>/dev/null || true
 wait_until 5 is_viewable "$menu" || fail "the menu did not come back"
+
+# A dish shows its category screen in front of the menu; the menu comes to the front again; the
+# same dish brings the category screen, open behind it, to the front, and then again once it
+# has been minimised.
+open_first_dish() {
+    local _
+    xdotool windowactivate --sync "$menu" 2>/dev/null
+    for _ in 1 2 3; do
+        xdotool mousemove --window "$menu" 116 138
+        sleep 0.1
+        xdotool mousemove --window "$menu" 118 142
+        sleep 0.1
+        xdotool mousemove --window "$menu" 116 172
+        sleep 0.2
+        xdotool click 1
+        wait_until 2 window_named "Первые блюда" && return 0
+    done
+}
+open_first_dish
+wait_until 5 window_named "Первые блюда" || fail "the first courses did not open"
+courses=$(window_named "Первые блюда")
+wait_until 5 in_front "$courses" || fail "the first courses did not come to the front"
+xdotool windowactivate --sync "$menu" 2>/dev/null
+wait_until 5 in_front "$menu" || fail "the menu did not come to the front"
+open_first_dish
+wait_until 5 in_front "$courses" || fail "the first courses, open behind the menu, did not come to the front"
+minimise_by_wm "$courses"
+wait_until 5 is_unmapped "$courses" || fail "the window manager did not minimise the first courses"
+open_first_dish
+wait_until 5 in_front "$courses" || fail "the minimised first courses did not come to the front"
+# Its back button leads to the menu.
+click_until "$courses" 80 560 in_front "$menu" || true
 
 # Back to the main screen ("<<< Главная"), then to the hall selection (the picture under "Зал").
 # A hidden screen gave back its X window, so the main screen comes back as a new one.
+xdotool windowactivate --sync "$menu" 2>/dev/null
 click_until "$menu" 923 444 window_named "Главная" || fail "the main screen did not come back"
 main=$(window_named "Главная")
 is_viewable "$main" || fail "the main screen came back unmapped"
@@ -199,7 +348,7 @@ is_viewable "$halls" || fail "the hall screen went away with the error box"
 # The session ends the program.
 started=$(date +%s%N)
 kill -TERM "$program_pid"
-# shellcheck disable=SC2016 # "$1" is the inner shell's: the program's id
+# shellcheck disable=SC2016 # the inner script expands its own arguments
 start_group sh -c 'sleep 3 && kill -KILL "$1" 2>/dev/null' killer "$program_pid" </dev/null
 killer=${groups[-1]}
 status=0
@@ -208,4 +357,4 @@ took=$((($(date +%s%N) - started) / 1000000))
 kill -- "-$killer" 2>/dev/null || true
 [ "$status" -eq 0 ] || fail "SIGTERM: exit status $status after ${took} ms"
 [ "$took" -lt 1000 ] || fail "SIGTERM: the program took ${took} ms to end"
-echo "PASS: the menu stayed up, the error box left the program running, SIGTERM ended it in ${took} ms"
+echo "PASS ($wm): screens in place, boxes centred, the menu stayed up and minimised, screens came to the front, SIGTERM ended the program in ${took} ms"

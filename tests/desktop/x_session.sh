@@ -8,7 +8,9 @@
 #   require_tools Xvfb openbox xprop
 #   x_session_begin NAME          # a private folder $work, the traps and the watchdog
 #   start_x [XVFB_ARGUMENT...]    # Xvfb on a free display; exports DISPLAY
-#   start_wm                      # openbox on it, once it manages windows
+#   start_wm [WM]                 # a window manager on it (openbox unless named), once it manages windows
+#   start_mutter                  # or: mutter headless with its own Xwayland; exports DISPLAY
+#   start_session_bus             # a session bus of its own; exports its address
 #   start_group COMMAND...        # anything else, killed at the end with all it spawns
 #
 # A helper that cannot start something calls fail with "WHAT exited during start-up: LOG" or
@@ -134,9 +136,50 @@ start_x() { # [XVFB_ARGUMENT...]
 
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
+# A session bus on a socket in our own folder, with the runtime folder that Qt and the D-Bus
+# clients want (root in CI often has none); exports both addresses.
+start_session_bus() {
+    export XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    : >"$work/session-bus"
+    start_group dbus-daemon --session --nofork --nopidfile --address="unix:dir=$work" \
+        --print-address=3 3>"$work/session-bus" </dev/null >"$work/dbus.log" 2>&1
+    await_start "${groups[-1]}" "the session bus (dbus-daemon)" "$work/dbus.log" has_line "$work/session-bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # The window manager, as on a desktop: it frames, places and activates the windows. It is up
-# once it names its check window on the root window.
-start_wm() {
-    start_group openbox --sm-disable </dev/null >"$work/openbox.log" 2>&1
-    await_start "${groups[-1]}" openbox "$work/openbox.log" wm_ready
+# once it names its check window on the root window. Those that write settings of their own get
+# a home folder of their own; xfwm4 reads its settings over the session bus.
+start_wm() { # [openbox|metacity|xfwm4|icewm|fluxbox]
+    local wm=${1:-openbox}
+    mkdir -p "$work/home"
+    case $wm in
+    openbox) start_group openbox --sm-disable ;;
+    metacity) start_group env HOME="$work/home" GSETTINGS_BACKEND=memory metacity --no-composite ;;
+    xfwm4)
+        start_session_bus
+        start_group env HOME="$work/home" xfwm4 --compositor=off
+        ;;
+    icewm) start_group env HOME="$work/home" icewm ;;
+    fluxbox) start_group env HOME="$work/home" fluxbox ;;
+    *) fail "no such window manager: $wm" ;;
+    esac </dev/null >"$work/$wm.log" 2>&1
+    await_start "${groups[-1]}" "$wm" "$work/$wm.log" wm_ready
+}
+
+# GNOME's mutter as a headless Wayland compositor with its own Xwayland, in place of Xvfb and a
+# window manager: it picks a free X display and names it in its log; exports DISPLAY and the
+# XAUTHORITY it made.
+start_mutter() {
+    start_session_bus
+    mkdir -p "$work/home"
+    start_group env HOME="$work/home" GSETTINGS_BACKEND=memory mutter --headless --wayland \
+        --virtual-monitor 1280x1024 --wayland-display "vk-mutter-$$" </dev/null >"$work/mutter.log" 2>&1
+    await_start "${groups[-1]}" mutter "$work/mutter.log" grep -q 'Using public X11 display' "$work/mutter.log"
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter.log" | head -n 1)
+    XAUTHORITY=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)
+    export DISPLAY XAUTHORITY
+    await_start "${groups[-1]}" mutter "$work/mutter.log" wm_ready
 }
