@@ -130,10 +130,41 @@ answer() {
         fail "the box did not close"
 }
 
-# The window that has the focus, and the topmost of the managed windows.
-is_active() { xprop -root _NET_ACTIVE_WINDOW | grep -q "$(hex "$1")\$"; }
-is_on_top() { [ "$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.* //')" = "$(hex "$1")" ]; }
+# Whether the window has the keyboard focus, and whether it is the topmost of the managed windows.
+is_active() { [ "$(xdotool getwindowfocus)" = "$(($1))" ]; }
+# The window manager's frame around a window: the child of the root window that holds it.
+frame_of() {
+    local window=$1 parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ {print $4}') &&
+        [ "$((parent))" -ne "$((root))" ]; do
+        window=$parent
+    done
+    echo "$((window))"
+}
+# The topmost of the program's windows on show, by the stacking order of their frames (the root
+# window's children, topmost first): the window managers' own lists do not all keep that order.
+topmost_of_program() {
+    local window child
+    declare -A by_frame=()
+    for window in $(xdotool search --all --onlyvisible --pid "$program_pid"); do
+        by_frame[$(frame_of "$window")]=$window
+    done
+    for child in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
+        if [ -n "${by_frame[$((child))]:-}" ]; then
+            echo "${by_frame[$((child))]}"
+            return
+        fi
+    done
+}
+is_on_top() { [ "$(topmost_of_program)" = "$(($1))" ]; }
 in_front() { is_viewable "$1" && is_active "$1" && is_on_top "$1"; }
+# What keeps a window from being in front, for a failure message.
+not_in_front() {
+    is_viewable "$1" || echo "it is not on show"
+    is_active "$1" || echo "the keyboard focus is on $(hex "$(xdotool getwindowfocus)"), not $(hex "$1")"
+    is_on_top "$1" || echo "$(hex "$(topmost_of_program)") is on top of it"
+}
 
 require_tools xprop xdotool xwininfo xmessage
 x_session_begin "wm-session-$wm"
@@ -304,15 +335,15 @@ open_first_dish() {
 open_first_dish
 wait_until 5 window_named "Первые блюда" || fail "the first courses did not open"
 courses=$(window_named "Первые блюда")
-wait_until 5 in_front "$courses" || fail "the first courses did not come to the front"
+wait_until 5 in_front "$courses" || fail "the first courses did not come to the front: $(not_in_front "$courses")"
 xdotool windowactivate --sync "$menu" 2>/dev/null
-wait_until 5 in_front "$menu" || fail "the menu did not come to the front"
+wait_until 5 in_front "$menu" || fail "the menu did not come to the front: $(not_in_front "$menu")"
 open_first_dish
-wait_until 5 in_front "$courses" || fail "the first courses, open behind the menu, did not come to the front"
+wait_until 5 in_front "$courses" || fail "the first courses, open behind the menu, did not come to the front: $(not_in_front "$courses")"
 minimise_by_wm "$courses"
 wait_until 5 is_unmapped "$courses" || fail "the window manager did not minimise the first courses"
 open_first_dish
-wait_until 5 in_front "$courses" || fail "the minimised first courses did not come to the front"
+wait_until 5 in_front "$courses" || fail "the minimised first courses did not come to the front: $(not_in_front "$courses")"
 # Its back button leads to the menu.
 click_until "$courses" 80 560 in_front "$menu" || true
 
