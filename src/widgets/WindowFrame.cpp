@@ -81,7 +81,7 @@ std::vector<Placement>& placements() {
 std::optional<QMargins> extentsOf(xcb_connection_t* c, xcb_window_t window);
 
 // The window manager's reports of the frame it drew (property changes of _NET_FRAME_EXTENTS):
-// a window placed for another frame is placed again for the real one, from the event loop.
+// a window placed for another frame is placed again for the real one.
 class FrameReports : public QAbstractNativeEventFilter {
   public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -93,9 +93,7 @@ class FrameReports : public QAbstractNativeEventFilter {
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
         if (change->atom != extentsAtom())
             return false;
-        const xcb_window_t window = change->window;
-        QMetaObject::invokeMethod(
-            qApp, [window] { settle(window); }, Qt::QueuedConnection);
+        settle(change->window);
         return false;
     }
 
