@@ -181,8 +181,10 @@ void placeOuter(QWidget* window, const QRect& outer, const QMargins& frame,
     window->setGeometry(outer - frame);
     if (!connection())
         return;
+    // Installed once; it takes itself out of the application when destroyed at the end.
+    static FrameReports reports;
     static const bool watching = [] {
-        qApp->installNativeEventFilter(new FrameReports);
+        qApp->installNativeEventFilter(&reports);
         return true;
     }();
     (void)watching;
