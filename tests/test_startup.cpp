@@ -87,7 +87,7 @@ class StartupTest : public QObject {
     void screensTakeTheirLayoutsOuterRectangle() {
         QFETCH(int, index);
         QFETCH(QRect, outer);
-        TForm* screen = screens()[index];
+        TForm* screen = screens().at(index);
         QVERIFY(test::showAndWait(screen));
         QVERIFY(!screen->windowHandle()->frameMargins().isNull());
         QCOMPARE(screen->frameGeometry(), outer);
