@@ -56,11 +56,9 @@ class ScreenBox : public QMessageBox {
         const QMargins frame = askFrame(this, FrameAnswerMs).value_or(QMargins());
         minimumWidth_ = titleWidth(frame);
         keepWideEnough();
-        around_ = screen_ ? outerOf(screen_) : QRect();
-        if (around_.isEmpty())
-            if (const QScreen* desktop = QApplication::primaryScreen())
-                around_ = desktop->availableGeometry();
+        aroundScreen();
         centreFor(frame);
+        followScreen();
     }
 
     // The box sizes itself anew on each layout request, to fit its text alone.
@@ -72,9 +70,31 @@ class ScreenBox : public QMessageBox {
     }
 
   private:
+    void aroundScreen() {
+        around_ = screen_ ? outerOf(screen_) : QRect();
+        if (around_.isEmpty())
+            if (const QScreen* desktop = QApplication::primaryScreen())
+                around_ = desktop->availableGeometry();
+    }
+
+    // A screen that has only just come up (the main screen right after its first frame) may learn
+    // its real place from the window manager once the box is on it: the box goes with it.
+    void followScreen() {
+        if (following_ || !screen_ || !screen_->windowHandle())
+            return;
+        following_ = true;
+        const auto follow = [this] {
+            aroundScreen();
+            centreFor(frame_);
+        };
+        connect(screen_->windowHandle(), &QWindow::xChanged, this, follow);
+        connect(screen_->windowHandle(), &QWindow::yChanged, this, follow);
+    }
+
     // The box keeps its size whatever the frame: the frame the window manager turns out to draw
     // makes the outer rectangle bigger or smaller, and the box is centred anew for it.
     void centreFor(const QMargins& frame) {
+        frame_ = frame;
         placeOuter(this, centredOuter((rect() + frame).size(), around_), frame,
                    [this, frame](const QMargins& drawn) {
                        if (drawn != frame)
@@ -100,6 +120,8 @@ class ScreenBox : public QMessageBox {
 
     QWidget* screen_;
     QRect around_;
+    QMargins frame_;
+    bool following_ = false;
     int minimumWidth_ = 0;
 };
 
