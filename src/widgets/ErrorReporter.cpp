@@ -61,11 +61,16 @@ class ScreenBox : public QMessageBox {
         followScreen();
     }
 
-    // The box sizes itself anew on each layout request, to fit its text alone.
+    // The box sizes itself anew on each layout request, to fit its text alone, keeping the place
+    // Qt last heard of. Some window managers (icewm) send Qt a wrong place for a box just put up,
+    // off by their caption less their bottom border; the box is centred again from its screen.
     bool event(QEvent* event) override {
         const bool handled = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest)
+        if (event->type() == QEvent::LayoutRequest) {
             keepWideEnough();
+            if (following_ && isVisible())
+                centreFor(frame_);
+        }
         return handled;
     }
 
