@@ -21,7 +21,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import a11y_walk  # noqa: E402  (the screen reader walk's readings)
+import a11y_walk  # noqa: E402  (the screen reader's walk: its readings are shared)
 from a11y_walk import WalkError, descendants, is_showing, role_name  # noqa: E402
 
 import pyatspi  # noqa: E402
@@ -66,6 +66,26 @@ class Reads:
         return f"{self.name!r} in {self.window!r} reads {self.text!r}"
 
 
+class Frame:
+    """The named picture of a window, as grabbed from the screen, with or without a focus frame."""
+
+    def __init__(self, window, name, framed):
+        self.window, self.name, self.framed = window, name, framed
+
+    def __str__(self):
+        return f"picture {self.name!r} in {self.window!r} " + ("framed" if self.framed else "without a frame")
+
+
+class Click:
+    """A click in the middle of the named picture of a window."""
+
+    def __init__(self, window, name):
+        self.window, self.name = window, name
+
+    def __str__(self):
+        return f"click on {self.name!r} in {self.window!r}"
+
+
 class Picture:
     """Remembers how the bill's hall picture looks (mark), or checks that it has changed."""
 
@@ -79,8 +99,14 @@ class Picture:
 # The prices 400, 600, 40, 80, 100 and 2 portions give (400×0,3 + 600×0,5 + 40×0,15 + 80×0,1 +
 # 100×0,02) × 2 = 872. A push button takes Space, a picture Enter.
 WALK = [
+    Frame(MAIN, "Зал", False),
+    Frame(MAIN, "Меню", False),
     Keys(["Tab"], MAIN, "Зал"),
+    Frame(MAIN, "Зал", True),
+    Frame(MAIN, "Меню", False),
     Keys(["Tab"], MAIN, "Меню"),
+    Frame(MAIN, "Зал", False),
+    Frame(MAIN, "Меню", True),
     Keys(["Return"], MENU, None),
     Keys(["Tab"], MENU, "Первые блюда"),
     Keys(["Down"], MENU, "Суп с морепродуктами"),
@@ -112,7 +138,14 @@ WALK = [
     Keys(["shift+Tab"], MAIN, "Зал"),
     Keys(["Return"], HALLS, None),
     Keys(["Tab"], HALLS, "Зал 1"),
+    Frame(HALLS, "Зал 1", True),
+    # A click takes the focus off the pictures, and no frame stays.
+    Click(HALLS, "Зал 2"),
+    Frame(HALLS, "Зал 1", False),
+    Frame(HALLS, "Зал 2", False),
+    Keys(["Tab"], HALLS, "Зал 1"),
     Keys(["Tab", "Tab", "Tab", "Tab"], HALLS, "Зал 5"),
+    Frame(HALLS, "Зал 5", True),
     Keys(["Return"], HALLS, "Зал 5"),
     Keys(["Tab", "Tab"], HALLS, "<<Главная"),
     Keys(["space"], MAIN, "Зал"),
@@ -191,6 +224,32 @@ def field_text(application, window_name, name, timeout):
     raise WalkError(f"no showing field {name!r} in {window_name!r}")
 
 
+def extents(application, window_name, name, timeout):
+    window = a11y_walk.find_window(application, window_name, timeout)
+    return a11y_walk.showing_button(window, name, timeout).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def grab(box):
+    """The screen's pixels in the box: width, height and rows of (r, g, b)."""
+    crop = f"{box.width}x{box.height}+{box.x}+{box.y}"
+    data = subprocess.run(
+        ["import", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"], check=True, capture_output=True
+    ).stdout
+    header = data.split(maxsplit=4)  # P6, width, height, maximum, pixels
+    width, height, pixels = int(header[1]), int(header[2]), header[4]
+    rows = [[tuple(pixels[3 * (y * width + x) : 3 * (y * width + x) + 3]) for x in range(width)] for y in range(height)]
+    return width, height, rows
+
+
+def framed(application, window_name, name, timeout):
+    """Whether the picture wears the focus frame: an outer band of 2 pixels all of one colour,
+    with a white line inside it. A photograph's own edge is never that even."""
+    width, height, rows = grab(extents(application, window_name, name, timeout))
+    band = {rows[y][x] for y in range(height) for x in range(width) if min(x, y, width - 1 - x, height - 1 - y) < 2}
+    line = {rows[y][x] for y in range(height) for x in range(width) if min(x, y, width - 1 - x, height - 1 - y) == 2}
+    return len(band) == 1 and line == {(255, 255, 255)}
+
+
 def hall_picture(application, timeout):
     """The grabbed pixels of the bill's one picture (the hall), as a PPM of the screen's area."""
     window = a11y_walk.find_window(application, BILL, timeout)
@@ -223,6 +282,13 @@ def walk(program, timeout):
             a11y_walk.wait_for(
                 str(step), timeout, lambda: True if field_text(application, step.window, step.name, timeout) == step.text else None
             )
+        elif isinstance(step, Frame):
+            a11y_walk.wait_for(
+                str(step), timeout, lambda: True if framed(application, step.window, step.name, timeout) == step.framed else None
+            )
+        elif isinstance(step, Click):
+            box = extents(application, step.window, step.name, timeout)
+            xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
         elif isinstance(step, Picture):
             if not step.changed:
                 marked = hall_picture(application, timeout)
