@@ -1,5 +1,6 @@
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
+#include "screens/Unit5.h"
 #include "screens/Unit6.h"
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
@@ -318,6 +319,22 @@ class KeyboardTest : public QObject {
         QVERIFY(Form2->Memo2->isHidden());
         QVERIFY(Form2->Button7->isVisible());
         QVERIFY(Form2->Label74->isHidden());
+    }
+
+    // Where the preparation text hides itself under the pointer and the bare page does nothing,
+    // Escape puts the text away and leaves the hint as it is.
+    void escapeWhereTheTextHidesItself() {
+        QVERIFY(showActive(Form5));
+        Form5->PageControl1->setActivePage(Form5->TabSheet4);
+        Form5->Memo4->show();
+        Form5->Button9->hide();
+        Form5->Edit37->setFocus(Qt::TabFocusReason);
+        QVERIFY(Form5->Label91->isVisible());
+        press(Qt::Key_Escape);
+        QVERIFY(Form5->Memo4->isHidden());
+        QVERIFY(Form5->Button9->isVisible());
+        QVERIFY(Form5->Label91->isVisible());
+        QCOMPARE(QApplication::focusWidget(), Form5->Edit37);
     }
 
     void escapeOnTheTabs() {

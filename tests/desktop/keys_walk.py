@@ -7,7 +7,8 @@ Starts BINARY in a fresh copy of DATA_DIR and follows WALK: each step presses ke
 xdotool, as a user at the keyboard does, then waits until the focus, as a screen reader reads
 it, is on the control of the step's name in the window of the step's name. Fields read and
 the bill's picture are checked on the way. Any step that does not come about within the
-timeout stops the walk with status 1, naming what had the focus instead.
+timeout stops the walk with status 1, naming what had the focus instead. The focus frames of
+the pictures are checked on the screen's pixels as the walk goes.
 
 Needs the desktop session of a11y_session.sh (X server, window manager, accessibility bus)
 and Debian's /usr/bin/python3 with python3-pyatspi.
