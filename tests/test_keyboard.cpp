@@ -220,6 +220,30 @@ class KeyboardTest : public QObject {
         QVERIFY(pictures >= 4);
     }
 
+    // The focus events fire when the keyboard or the program moves the focus, never for a click
+    // or for a window handing back its focus when it is activated again.
+    void focusEventsByReason_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("fired");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("shortcut") << int(Qt::ShortcutFocusReason) << true;
+        QTest::newRow("the program") << int(Qt::OtherFocusReason) << true;
+        QTest::newRow("a click") << int(Qt::MouseFocusReason) << false;
+        QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << false;
+    }
+    void focusEventsByReason() {
+        QFETCH(int, reason);
+        QFETCH(bool, fired);
+        QVERIFY(showActive(Form8));
+        Form8->Image13->setFocus(Qt::TabFocusReason);
+        QStringList events;
+        Form8->Button2->OnEnter = [&events] { events << "enter <<Главная"; };
+        Form8->Button2->setFocus(Qt::FocusReason(reason));
+        QCOMPARE(QApplication::focusWidget(), Form8->Button2);
+        QCOMPARE(events, fired ? QStringList{"enter <<Главная"} : QStringList());
+    }
+
     // The menu by keys: a header in focus opens its panel, Down goes into it, Escape closes it
     // and hands the focus back to the header; a dish pressed leaves no other panel open.
     void menuPanelsFollowTheFocus() {
