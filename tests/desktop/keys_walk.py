@@ -98,7 +98,7 @@ class Picture:
 
 
 # The prices 400, 600, 40, 80, 100 and 2 portions give (400×0,3 + 600×0,5 + 40×0,15 + 80×0,1 +
-# 100×0,02) × 2 = 872. A push button takes Space, a picture Enter.
+# 100×0,02) × 2 = 872. Enter presses push buttons and pictures alike.
 WALK = [
     Frame(MAIN, "Зал", False),
     Frame(MAIN, "Меню", False),
@@ -111,7 +111,7 @@ WALK = [
     Keys(["Return"], MENU, None),
     Keys(["Tab"], MENU, "Первые блюда"),
     Keys(["Down"], MENU, "Суп с морепродуктами"),
-    Keys(["space"], SOUP, None),
+    Keys(["Return"], SOUP, None),
     Keys(["Tab"], SOUP, "Суп с морепродуктами"),
     Keys(["Tab", "Tab"], SOUP, FIRST_FIELD),
     Type("400"),
@@ -126,16 +126,16 @@ WALK = [
     Keys(["Tab"], SOUP, "Порций"),
     Type("2"),
     Keys(["Tab", "Tab"], SOUP, "Рассчитать"),
-    Keys(["space"], SOUP, "Рассчитать"),
+    Keys(["Return"], SOUP, "Рассчитать"),
     Reads(SOUP, "Требующийся бюджет", "872"),
     Keys(["Tab"], SOUP, "<< Меню"),
-    Keys(["space"], MENU, None),
+    Keys(["Return"], MENU, None),
     Keys(["shift+Tab", "shift+Tab"], MENU, "Счет"),
-    Keys(["space"], BILL, None),
+    Keys(["Return"], BILL, None),
     Reads(BILL, "Первое блюдо", "872"),
     Picture(changed=False),
     Keys(["shift+Tab"], BILL, "<< Главная"),
-    Keys(["space"], MAIN, "Меню"),
+    Keys(["Return"], MAIN, "Меню"),
     Keys(["shift+Tab"], MAIN, "Зал"),
     Keys(["Return"], HALLS, None),
     Keys(["Tab"], HALLS, "Зал 1"),
@@ -149,13 +149,13 @@ WALK = [
     Frame(HALLS, "Зал 5", True),
     Keys(["Return"], HALLS, "Зал 5"),
     Keys(["Tab", "Tab"], HALLS, "<<Главная"),
-    Keys(["space"], MAIN, "Зал"),
+    Keys(["Return"], MAIN, "Зал"),
     Keys(["Tab"], MAIN, "Меню"),
     # A screen shown again has the focus where it was left.
     Keys(["Return"], MENU, "Счет"),
-    Keys(["space"], BILL, "<< Главная"),
+    Keys(["Return"], BILL, "<< Главная"),
     Keys(["Tab"], BILL, "Ok"),
-    Keys(["space"], BILL, "Ok"),
+    Keys(["Return"], BILL, "Ok"),
     Picture(changed=True),
 ]
 
