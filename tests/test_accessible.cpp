@@ -266,8 +266,9 @@ class AccessibleTest : public QObject {
         QCOMPARE(nameOf(test::screenNumbered(number)), name);
     }
 
-    // Pictures that take a click are buttons; the others, whatever their pointer moves do, are
-    // graphics, unnamed unless they show a dish. None of them takes the focus.
+    // Pictures that take a click are buttons and stops of the Tab key from their screen's
+    // construction on, shown or not yet; the others, whatever their pointer moves do, are graphics
+    // that take no focus, unnamed unless they show a dish.
     void pictures_data() {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("picture");
@@ -313,8 +314,8 @@ class AccessibleTest : public QObject {
         QAccessibleInterface* interface = accessible(image);
         QCOMPARE(interface->role(), button ? QAccessible::Button : QAccessible::Graphic);
         QCOMPARE(nameOf(image), name);
-        QVERIFY(!interface->state().focusable);
-        QCOMPARE(image->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(bool(interface->state().focusable), button);
+        QCOMPARE(image->focusPolicy(), button ? Qt::TabFocus : Qt::NoFocus);
         QAccessibleActionInterface* actions = interface->actionInterface();
         QVERIFY(actions);
         QCOMPARE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()), button);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 using namespace vk;
 
@@ -257,6 +258,64 @@ class ControlsTest : public QObject {
             QVERIFY(made);
             QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnClick), click);
             QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnMouseMove), move);
+        } catch (const LayoutError& error) {
+            thrown = true;
+            QVERIFY(QString::fromUtf8(error.what()).endsWith(QStringLiteral("Control1")));
+        }
+        QCOMPARE(thrown, refused);
+    }
+
+    // The keyboard's events fit their kind as the pointer's do: the focus comes only to a control
+    // that takes it (a picture takes it when it acts), Escape only to one that gets keys or holds
+    // such controls. A picture with a click handler is a stop of the Tab key that a click leaves
+    // alone.
+    void keyRowsThatDoNotFitTheirKindAreRefused_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("focus on a button") << int(Kind::Button) << false << true << true << false;
+        QTest::newRow("focus on an edit box") << int(Kind::Edit) << false << true << false << false;
+        QTest::newRow("focus on an acting picture") << int(Kind::Image) << true << true << false << false;
+        QTest::newRow("an acting picture without") << int(Kind::Image) << true << false << false << false;
+        QTest::newRow("focus on a still picture") << int(Kind::Image) << false << true << false << true;
+        QTest::newRow("focus on a label") << int(Kind::Label) << false << true << false << true;
+        QTest::newRow("focus on a speed button") << int(Kind::SpeedButton) << false << true << false << true;
+        QTest::newRow("focus on a panel") << int(Kind::Panel) << false << true << false << true;
+        QTest::newRow("Escape on a panel") << int(Kind::Panel) << false << false << true << false;
+        QTest::newRow("Escape on a tab sheet") << int(Kind::TabSheet) << false << false << true << false;
+        QTest::newRow("Escape on a label") << int(Kind::Label) << false << false << true << true;
+        QTest::newRow("Escape on a speed button") << int(Kind::SpeedButton) << false << false << true << true;
+    }
+    void keyRowsThatDoNotFitTheirKindAreRefused() {
+        QFETCH(int, kind);
+        QFETCH(bool, click);
+        QFETCH(bool, enter);
+        QFETCH(bool, escape);
+        QFETCH(bool, refused);
+        const bool sheet = static_cast<Kind>(kind) == Kind::TabSheet;
+        const Ctl control = {.kind = static_cast<Kind>(kind),
+                             .name = "Control1",
+                             .parent = sheet ? "PageControl1" : nullptr,
+                             .rect = {0, 0, 40, 20},
+                             .onClick = click ? Handler(&TForm::Hide) : Handler(),
+                             .onEnter = enter ? Handler(&TForm::Show) : Handler(),
+                             .onEscape = escape ? Handler(&TForm::Hide) : Handler()};
+        std::vector<Ctl> rows;
+        if (sheet)
+            rows.push_back({.kind = Kind::PageControl, .name = "PageControl1", .rect = {0, 0, 100, 60}});
+        rows.push_back(control);
+        const WindowLayout window = {.caption = "Проба", .bounds = {0, 0, 200, 100}};
+        bool thrown = false;
+        try {
+            TForm screen(window, rows);
+            auto* made = screen.findChild<QWidget*>(QStringLiteral("Control1"));
+            QVERIFY(made);
+            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnEnter), enter);
+            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnEscape), escape);
+            if (static_cast<Kind>(kind) == Kind::Image)
+                QCOMPARE(made->focusPolicy(), click ? Qt::TabFocus : Qt::NoFocus);
         } catch (const LayoutError& error) {
             thrown = true;
             QVERIFY(QString::fromUtf8(error.what()).endsWith(QStringLiteral("Control1")));

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <iterator>
+#include <vector>
+
 using namespace vk;
 
 namespace {
@@ -21,8 +24,8 @@ const WindowLayout Window = {.caption = "Проба", .bounds = {0, 0, 400, 300}
 const Ctl Rows[] = {
     // clang-format off
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {0, 0, 380, 260}},
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Первая", .options = Current, .onMouseMove = &Category::Move},
-    {.kind = Kind::Edit,   .name = "Edit1",   .parent = "TabSheet1", .rect = {10, 10, 60, 20}, .text = "0", .onMouseMove = &Category::Move},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Первая", .options = Current, .onMouseMove = &Category::Move, .onEscape = &Category::Move},
+    {.kind = Kind::Edit,   .name = "Edit1",   .parent = "TabSheet1", .rect = {10, 10, 60, 20}, .text = "0", .onMouseMove = &Category::Move, .onEnter = &Category::Move},
     {.kind = Kind::Edit,   .name = "Edit2",   .parent = "TabSheet1", .rect = {10, 40, 60, 20}, .text = "0"},
     {.kind = Kind::Edit,   .name = "Edit3",   .parent = "TabSheet1", .rect = {10, 70, 60, 20}, .text = "0"},
     {.kind = Kind::BitBtn, .name = "BitBtn1", .parent = "TabSheet1", .rect = {10, 100, 60, 20}, .text = "Рассчитать", .onClick = &Category::Click},
@@ -30,6 +33,7 @@ const Ctl Rows[] = {
     {.kind = Kind::Memo,   .name = "Memo1",   .parent = "TabSheet1", .rect = {100, 10, 200, 100}},
     {.kind = Kind::Button, .name = "Button2", .parent = "TabSheet1", .rect = {120, 30, 60, 20}, .text = "Приготовление", .onClick = &Category::Click},
     {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet1", .rect = {10, 160, 60, 20}, .text = "<< Меню"},
+    {.kind = Kind::Edit,   .name = "Edit5",   .parent = "TabSheet1", .rect = {10, 190, 60, 20}, .text = "0", .onMouseMove = &Category::Move},
     {.kind = Kind::Label,  .name = "Label1",  .parent = "TabSheet1", .rect = {80, 10, 60, 20}, .text = "Цена за 1 кг", .visible = false},
     {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Вторая"},
     {.kind = Kind::Edit,   .name = "Edit4",   .parent = "TabSheet2", .rect = {10, 10, 60, 20}, .text = "0"},
@@ -67,11 +71,21 @@ DishPage pageWith(const QString& fault) {
         page.back = "Button3";
     else if (fault == "a hint field without a pointer-move handler")
         page.hintField = "Edit2";
+    else if (fault == "a hint field without a focus handler")
+        page.hintField = "Edit5";
     else if (fault == "a text hiding itself without its handler")
         page.background = PageBackground::TextHidesItself;
     else if (fault == "another page's sheet")
         page.sheet = "TabSheet2";
     return page;
+}
+
+// The rows, with the one fault that lies in them rather than in the page.
+std::vector<Ctl> rowsWith(const QString& fault) {
+    std::vector<Ctl> rows(std::begin(Rows), std::end(Rows));
+    if (fault == "a sheet without an Escape handler")
+        rows.at(1).onEscape = {};
+    return rows;
 }
 
 } // namespace
@@ -93,13 +107,15 @@ class DishPagesTest : public QObject {
              {"a term it does not read", "a read field that is missing", "the budget of another page",
               "portions that are no edit box", "a push button to calculate",
               "a back button without a click handler", "a hint field without a pointer-move handler",
+              "a hint field without a focus handler", "a sheet without an Escape handler",
               "a text hiding itself without its handler", "another page's sheet"})
             QTest::newRow(fault) << fault << true;
     }
     void pagesAreCheckedAgainstTheScreen() {
         QFETCH(QString, fault);
         QFETCH(bool, refused);
-        const Category screen(Rows);
+        const std::vector<Ctl> rows = rowsWith(fault);
+        const Category screen(rows);
         const DishPage pages[] = {pageWith(fault)};
         bool thrown = false;
         try {

@@ -66,8 +66,10 @@ void checkPage(const TForm& screen, const DishPage& page) {
     const bool sheetMoves = page.background == PageBackground::HidesPreparation;
     requireBound(sheetMoves ? screen.ctl<TTabSheet>(page.sheet)->OnMouseMove : memo->OnMouseMove, page,
                  sheetMoves ? page.sheet : page.preparation, "pointer-move");
-    requireBound(onPage<TEdit>(screen, page, page.hintField)->OnMouseMove, page, page.hintField,
-                 "pointer-move");
+    const TEdit* hintField = onPage<TEdit>(screen, page, page.hintField);
+    requireBound(hintField->OnMouseMove, page, page.hintField, "pointer-move");
+    requireBound(hintField->OnEnter, page, page.hintField, "focus");
+    requireBound(screen.ctl<TTabSheet>(page.sheet)->OnEscape, page, page.sheet, "Escape");
 
     const DishFormula& formula = page.formula;
     for (const char* field : formula.readOrder)

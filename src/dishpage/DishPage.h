@@ -49,7 +49,8 @@ const DishPage& pageOf(std::span<const DishPage> pages, const QWidget* control);
 
 // Checks a category screen's pages against its controls, once the screen is built: every name
 // a page or its formula gives is a control of the right kind on the page's own sheet, every field
-// the formula adds is one it reads, and the page's events are bound. Throws LayoutError
+// the formula adds is one it reads, and the page's events are bound (the keyboard's too: the focus
+// on the hint field shows the hint, Escape on the page is the bare page's move). Throws LayoutError
 // otherwise. Then describes each price field with its page's hint, for screen readers.
 void preparePages(const TForm& screen, std::span<const DishPage> pages);
 

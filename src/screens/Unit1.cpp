@@ -45,9 +45,9 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,       .name = "Label4",       .rect = {752, 336, 57, 24},   .text = "Меню", .font = Caption, .options = Transparent},
     {.kind = Kind::Label,       .name = "Label5",       .rect = {336, 8, 481, 127},   .text = "\"Вкуснелла\"", .font = {"AnastasiaScript", 96, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Image,       .name = "Image1",       .rect = {24, 128, 569, 345},  .picture = ":/Unit1/Image1.jpg"},
-    {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}, .accessibleName = "Выход", .onClick = &TForm1::BitBtn1Click},
-    {.kind = Kind::BitBtn,      .name = "BitBtn2",      .rect = {1040, 8, 65, 25},    .text = "Автор", .font = {"Comic Sans MS", 19, fsBold, clNavy}, .onClick = &TForm1::BitBtn2Click},
-    {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .options = AbortGlyph, .accessibleName = "Выход", .onClick = &TForm1::BitBtn3Click},
+    {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}, .tabOrder = 0, .accessibleName = "Выход", .onClick = &TForm1::BitBtn1Click},
+    {.kind = Kind::BitBtn,      .name = "BitBtn2",      .rect = {1040, 8, 65, 25},    .text = "Автор", .font = {"Comic Sans MS", 19, fsBold, clNavy}, .tabOrder = 1, .onClick = &TForm1::BitBtn2Click},
+    {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .tabOrder = 2, .options = AbortGlyph, .accessibleName = "Выход", .onClick = &TForm1::BitBtn3Click},
     // clang-format on
 };
 

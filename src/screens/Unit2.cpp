@@ -128,7 +128,7 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {0, 0, 1121, 577}},
 
     // Page 1, "Суп с морепродуктами"
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Суп с морепродуктами", .font = Page1Font, .options = Current, .onMouseMove = &TForm2::TabSheet1MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Суп с морепродуктами", .font = Page1Font, .options = Current, .onMouseMove = &TForm2::TabSheet1MouseMove, .onEscape = &TForm2::TabSheet1MouseMove},
     {.kind = Kind::Label, .name = "Label1",  .parent = "TabSheet1", .rect = {80, 32, 457, 42},  .text = "Суп с морепродуктами", .font = {"Verdana", 35, fsBold | fsItalic, clBlue}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label17", .parent = "TabSheet1", .rect = {40, 104, 118, 22}, .text = "Ингредиенты", .font = P1, .options = Transparent},
     {.kind = Kind::Image, .name = "Image2",  .parent = "TabSheet1", .rect = {576, 8, 521, 305}, .picture = ":/Unit2/Image2.jpg", .labels = {"Label1"}},
@@ -144,7 +144,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label11", .parent = "TabSheet1", .rect = {392, 256, 0, 0}, .text = "20 г", .font = P1, .options = Transparent},
     {.kind = Kind::Label, .name = "Label12", .parent = "TabSheet1", .rect = {16, 280, 0, 0},  .text = "Растительное масло", .font = P1, .options = Transparent},
     {.kind = Kind::Label, .name = "Label13", .parent = "TabSheet1", .rect = {16, 304, 0, 0},  .text = "Соль, перец", .font = P1, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {432, 152, 121, 30}, .text = "0", .font = P1, .tabOrder = 1, .labels = {"Label2", "Label3"}, .onMouseMove = &TForm2::Edit1MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {432, 152, 121, 30}, .text = "0", .font = P1, .tabOrder = 1, .labels = {"Label2", "Label3"}, .onMouseMove = &TForm2::Edit1MouseMove, .onEnter = &TForm2::Edit1MouseMove},
     {.kind = Kind::Edit,  .name = "Edit2",   .parent = "TabSheet1", .rect = {432, 176, 121, 30}, .text = "0", .font = P1, .tabOrder = 2, .labels = {"Label4", "Label5"}},
     {.kind = Kind::Edit,  .name = "Edit3",   .parent = "TabSheet1", .rect = {432, 200, 121, 30}, .text = "0", .font = P1, .tabOrder = 3, .labels = {"Label6", "Label7"}},
     {.kind = Kind::Edit,  .name = "Edit4",   .parent = "TabSheet1", .rect = {432, 224, 121, 30}, .text = "0", .font = P1, .tabOrder = 4, .labels = {"Label8", "Label9"}},
@@ -160,7 +160,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label74", .parent = "TabSheet1", .rect = {456, 128, 85, 17}, .text = "Цена за 1 кг", .font = {"Times New Roman", 15, fsBold, clBlack}, .visible = false, .options = Transparent},
 
     // Page 2, "Гороховый суп с копченостями"
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Гороховый суп с копченостями", .onMouseMove = &TForm2::TabSheet2MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Гороховый суп с копченостями", .onMouseMove = &TForm2::TabSheet2MouseMove, .onEscape = &TForm2::TabSheet2MouseMove},
     {.kind = Kind::Label, .name = "Label71", .parent = "TabSheet2", .rect = {168, 16, 387, 43}, .text = "Гороховый суп с копченостями", .font = {"KZ Jikharev", 32, fsRegular, clRed}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label18", .parent = "TabSheet2", .rect = {24, 64, 123, 32},  .text = "Ингредиенты", .font = P2, .options = Transparent},
     {.kind = Kind::Image, .name = "Image1",  .parent = "TabSheet2", .rect = {576, 8, 497, 313}, .picture = ":/Unit2/Image1.jpg", .labels = {"Label71"}},
@@ -179,7 +179,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label31", .parent = "TabSheet2", .rect = {8, 304, 0, 0},   .text = "Лавровых листа", .font = P2, .options = Transparent},
     {.kind = Kind::Label, .name = "Label32", .parent = "TabSheet2", .rect = {320, 304, 0, 0}, .text = "3-4 шт", .font = P2, .options = Transparent},
     {.kind = Kind::Label, .name = "Label33", .parent = "TabSheet2", .rect = {0, 336, 0, 0},   .text = "Соль, перец, растительное масло,зелень по вкусу", .font = P2, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit8",   .parent = "TabSheet2", .rect = {408, 120, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label19", "Label20"}, .onMouseMove = &TForm2::Edit8MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit8",   .parent = "TabSheet2", .rect = {408, 120, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label19", "Label20"}, .onMouseMove = &TForm2::Edit8MouseMove, .onEnter = &TForm2::Edit8MouseMove},
     {.kind = Kind::Edit,  .name = "Edit9",   .parent = "TabSheet2", .rect = {408, 152, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 2, .labels = {"Label21", "Label22"}},
     {.kind = Kind::Edit,  .name = "Edit10",  .parent = "TabSheet2", .rect = {408, 184, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label23", "Label24"}},
     {.kind = Kind::Edit,  .name = "Edit11",  .parent = "TabSheet2", .rect = {408, 216, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 4, .labels = {"Label25", "Label26"}},
@@ -196,7 +196,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label75", .parent = "TabSheet2", .rect = {424, 96, 95, 21}, .text = "Цена за 1 кг", .font = {"Comic Sans MS", 15, fsBold, clBlack}, .visible = false, .options = Transparent},
 
     // Page 3, "Томатный крем-суп с макаронами"
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Томатный крем-суп с макаронами", .onMouseMove = &TForm2::TabSheet3MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Томатный крем-суп с макаронами", .onMouseMove = &TForm2::TabSheet3MouseMove, .onEscape = &TForm2::TabSheet3MouseMove},
     {.kind = Kind::Label, .name = "Label36", .parent = "TabSheet3", .rect = {80, 16, 303, 22},  .text = "Томатный крем-суп с макаронами", .font = P3, .options = Transparent},
     {.kind = Kind::Label, .name = "Label39", .parent = "TabSheet3", .rect = {80, 88, 118, 22},  .text = "Ингредиенты", .font = P3, .options = Transparent},
     {.kind = Kind::Image, .name = "Image4",  .parent = "TabSheet3", .rect = {608, 0, 505, 281}, .picture = ":/Unit2/Image4.jpg", .labels = {"Label36"}},
@@ -210,7 +210,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label45", .parent = "TabSheet3", .rect = {344, 216, 0, 0}, .text = "100 г ", .font = P3Quantity, .options = Transparent},
     {.kind = Kind::Label, .name = "Label46", .parent = "TabSheet3", .rect = {8, 256, 0, 0},   .text = "Зелень по вкусу (в идеале - базилик)", .font = P3, .options = Transparent},
     {.kind = Kind::Label, .name = "Label47", .parent = "TabSheet3", .rect = {8, 288, 0, 0},   .text = "Соль, перец, растительное масло", .font = P3, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit16",  .parent = "TabSheet3", .rect = {408, 144, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label37", "Label38"}, .onMouseMove = &TForm2::Edit16MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit16",  .parent = "TabSheet3", .rect = {408, 144, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 1, .labels = {"Label37", "Label38"}, .onMouseMove = &TForm2::Edit16MouseMove, .onEnter = &TForm2::Edit16MouseMove},
     {.kind = Kind::Edit,  .name = "Edit17",  .parent = "TabSheet3", .rect = {408, 168, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 2, .labels = {"Label40", "Label41"}},
     {.kind = Kind::Edit,  .name = "Edit18",  .parent = "TabSheet3", .rect = {408, 192, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label42", "Label43"}},
     {.kind = Kind::Edit,  .name = "Edit19",  .parent = "TabSheet3", .rect = {408, 216, 121, 24}, .text = "0", .font = P2Field, .tabOrder = 4, .labels = {"Label44", "Label45"}},
@@ -225,7 +225,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label76", .parent = "TabSheet3", .rect = {424, 120, 82, 19}, .text = "Цена за 1 кг", .font = {"Comic Sans MS", 13, fsBold, clWindowText}, .visible = false},
 
     // Page 4, "Лагман из курицы "
-    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лагман из курицы ", .font = Page4Font, .onMouseMove = &TForm2::TabSheet4MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лагман из курицы ", .font = Page4Font, .onMouseMove = &TForm2::TabSheet4MouseMove, .onEscape = &TForm2::TabSheet4MouseMove},
     {.kind = Kind::Label, .name = "Label50", .parent = "TabSheet4", .rect = {176, 16, 269, 43},   .text = "Лагман из курицы ", .font = {"Monotype Corsiva", 35, fsBold | fsItalic, clNavy}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label73", .parent = "TabSheet4", .rect = {128, 80, 129, 24},   .text = "Ингредиенты", .font = P4, .options = Transparent},
     {.kind = Kind::Image, .name = "Image6",  .parent = "TabSheet4", .rect = {616, -40, 489, 353}, .picture = ":/Unit2/Image6.jpg", .labels = {"Label50"}},
@@ -248,7 +248,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label67", .parent = "TabSheet4", .rect = {16, 320, 0, 0},  .text = "Красный и черный молотый перец ", .font = P4, .options = Transparent},
     {.kind = Kind::Label, .name = "Label68", .parent = "TabSheet4", .rect = {400, 320, 0, 0}, .text = "0,5 ч.л.", .font = P4, .options = Transparent},
     {.kind = Kind::Label, .name = "Label69", .parent = "TabSheet4", .rect = {16, 352, 0, 0},  .text = "Соль", .font = P4, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit22",  .parent = "TabSheet4", .rect = {472, 128, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 2, .labels = {"Label51", "Label52"}, .onMouseMove = &TForm2::Edit22MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit22",  .parent = "TabSheet4", .rect = {472, 128, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 2, .labels = {"Label51", "Label52"}, .onMouseMove = &TForm2::Edit22MouseMove, .onEnter = &TForm2::Edit22MouseMove},
     {.kind = Kind::Edit,  .name = "Edit23",  .parent = "TabSheet4", .rect = {472, 152, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 3, .labels = {"Label53", "Label54"}},
     {.kind = Kind::Edit,  .name = "Edit24",  .parent = "TabSheet4", .rect = {472, 176, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 4, .labels = {"Label55", "Label56"}},
     {.kind = Kind::Edit,  .name = "Edit25",  .parent = "TabSheet4", .rect = {472, 200, 121, 30}, .text = "0", .font = P4Field, .tabOrder = 5, .labels = {"Label57", "Label58"}},

@@ -220,13 +220,13 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {8, 8, 1113, 545}},
 
     // Page 1, "Баранина, тушенная с помидорами"
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Баранина, тушенная с помидорами", .font = Page1Font, .options = Current, .onMouseMove = &TForm3::TabSheet1MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Баранина, тушенная с помидорами", .font = Page1Font, .options = Current, .onMouseMove = &TForm3::TabSheet1MouseMove, .onEscape = &TForm3::TabSheet1MouseMove},
     {.kind = Kind::Label, .name = "Label13", .parent = "TabSheet1", .rect = {104, 24, 458, 39}, .text = "Баранина, тушенная с помидорами", .font = {"Monotype Corsiva", 32, fsBold | fsItalic, clGreen}},
     {.kind = Kind::Label, .name = "Label1",  .parent = "TabSheet1", .rect = {56, 80, 129, 24},  .text = "Ингредиенты", .font = P1, .color = clMoneyGreen, .options = Transparent},
     {.kind = Kind::Image, .name = "Image1",  .parent = "TabSheet1", .rect = {624, 0, 473, 313}, .picture = ":/Unit3/Image1.jpg", .labels = {"Label13"}},
     {.kind = Kind::Label, .name = "Label2",  .parent = "TabSheet1", .rect = {8, 128, 0, 0},   .text = "Баранины (или свинины, говядины)", .font = P1},
     {.kind = Kind::Label, .name = "Label3",  .parent = "TabSheet1", .rect = {424, 128, 0, 0}, .text = "500 г", .font = P1},
-    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {488, 120, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 1, .labels = {"Label2", "Label3"}, .onMouseMove = &TForm3::Edit1MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {488, 120, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 1, .labels = {"Label2", "Label3"}, .onMouseMove = &TForm3::Edit1MouseMove, .onEnter = &TForm3::Edit1MouseMove},
     {.kind = Kind::Label, .name = "Label4",  .parent = "TabSheet1", .rect = {8, 160, 0, 0},   .text = "Помидоров в собственном соку ", .font = P1},
     {.kind = Kind::Label, .name = "Label5",  .parent = "TabSheet1", .rect = {424, 160, 0, 0}, .text = "300 г ", .font = P1},
     {.kind = Kind::Edit,  .name = "Edit2",   .parent = "TabSheet1", .rect = {488, 152, 121, 30}, .text = "0", .font = P1Arial, .tabOrder = 2, .labels = {"Label4", "Label5"}},
@@ -248,13 +248,13 @@ const Ctl Layout[] = {
     {.kind = Kind::Button, .name = "Button8", .parent = "TabSheet1", .rect = {784, 344, 129, 33}, .text = "Приготовление", .font = Button8Font, .tabOrder = 8, .onClick = &TForm3::Button8Click},
 
     // Page 2, "Ленивые голубцы"
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Ленивые голубцы", .onMouseMove = &TForm3::TabSheet2MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Ленивые голубцы", .onMouseMove = &TForm3::TabSheet2MouseMove, .onEscape = &TForm3::TabSheet2MouseMove},
     {.kind = Kind::Label, .name = "Label53", .parent = "TabSheet2", .rect = {128, 16, 280, 42}, .text = "Ленивые голубцы", .font = {"Times New Roman", 37, fsRegular, clGreen}},
     {.kind = Kind::Label, .name = "Label14", .parent = "TabSheet2", .rect = {88, 80, 119, 23},  .text = "Ингредиенты", .font = P2},
     {.kind = Kind::Image, .name = "Image2",  .parent = "TabSheet2", .rect = {584, 0, 481, 313}, .picture = ":/Unit3/Image2.jpg", .labels = {"Label53"}},
     {.kind = Kind::Label, .name = "Label15", .parent = "TabSheet2", .rect = {8, 120, 0, 0},   .text = "Капусты", .font = P2},
     {.kind = Kind::Label, .name = "Label16", .parent = "TabSheet2", .rect = {384, 128, 0, 0}, .text = "400 г ", .font = P2},
-    {.kind = Kind::Edit,  .name = "Edit6",   .parent = "TabSheet2", .rect = {448, 128, 121, 31}, .text = "0", .font = P2, .tabOrder = 1, .labels = {"Label15", "Label16"}, .onMouseMove = &TForm3::Edit6MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit6",   .parent = "TabSheet2", .rect = {448, 128, 121, 31}, .text = "0", .font = P2, .tabOrder = 1, .labels = {"Label15", "Label16"}, .onMouseMove = &TForm3::Edit6MouseMove, .onEnter = &TForm3::Edit6MouseMove},
     {.kind = Kind::Label, .name = "Label17", .parent = "TabSheet2", .rect = {8, 144, 0, 0},   .text = "Фарша (любого, по вкусу)", .font = P2},
     {.kind = Kind::Label, .name = "Label18", .parent = "TabSheet2", .rect = {384, 152, 0, 0}, .text = "500 г ", .font = P2},
     {.kind = Kind::Edit,  .name = "Edit7",   .parent = "TabSheet2", .rect = {448, 152, 121, 31}, .text = "0", .font = P2, .tabOrder = 2, .labels = {"Label17", "Label18"}},
@@ -283,13 +283,13 @@ const Ctl Layout[] = {
     {.kind = Kind::Button, .name = "Button7", .parent = "TabSheet2", .rect = {744, 344, 145, 33}, .text = "Приготовление", .font = {"Times New Roman", 19, fsRegular, clGreen}, .tabOrder = 11, .onClick = &TForm3::Button7Click},
 
     // Page 3, "Рататуй". The title comes after the photo: it is drawn over the photo's corner.
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Рататуй", .onMouseMove = &TForm3::TabSheet3MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Рататуй", .onMouseMove = &TForm3::TabSheet3MouseMove, .onEscape = &TForm3::TabSheet3MouseMove},
     {.kind = Kind::Label, .name = "Label31", .parent = "TabSheet3", .rect = {104, 8, 92, 19},   .text = "Ингредиенты", .font = P3},
     {.kind = Kind::Image, .name = "Image3",  .parent = "TabSheet3", .rect = {624, 8, 441, 305}, .picture = ":/Unit3/Image3.bmp", .labels = {"Label52"}},
     {.kind = Kind::Label, .name = "Label52", .parent = "TabSheet3", .rect = {624, 16, 98, 31},  .text = "Рататуй", .font = {"Times New Roman", 27, fsBold, clGreen}},
     {.kind = Kind::Label, .name = "Label32", .parent = "TabSheet3", .rect = {16, 32, 0, 0},   .text = "Баклажаны ", .font = P3},
     {.kind = Kind::Label, .name = "Label33", .parent = "TabSheet3", .rect = {424, 32, 0, 0},  .text = "300 г", .font = P3},
-    {.kind = Kind::Edit,  .name = "Edit14",  .parent = "TabSheet3", .rect = {480, 32, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 1, .labels = {"Label32", "Label33"}, .onMouseMove = &TForm3::Edit14MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit14",  .parent = "TabSheet3", .rect = {480, 32, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 1, .labels = {"Label32", "Label33"}, .onMouseMove = &TForm3::Edit14MouseMove, .onEnter = &TForm3::Edit14MouseMove},
     {.kind = Kind::Label, .name = "Label34", .parent = "TabSheet3", .rect = {16, 56, 0, 0},   .text = "Кабачки и цуккини ", .font = P3},
     {.kind = Kind::Label, .name = "Label35", .parent = "TabSheet3", .rect = {424, 56, 0, 0},  .text = "300 г", .font = P3},
     {.kind = Kind::Edit,  .name = "Edit15",  .parent = "TabSheet3", .rect = {480, 56, 121, 27}, .text = "0", .font = P3Edit, .tabOrder = 2, .labels = {"Label34", "Label35"}},
@@ -323,13 +323,13 @@ const Ctl Layout[] = {
     {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {776, 352, 121, 33}, .text = "Приготовление", .font = P3, .tabOrder = 10, .onClick = &TForm3::Button6Click},
 
     // Page 4, "Лазанья"
-    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лазанья", .onMouseMove = &TForm3::TabSheet4MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Лазанья", .onMouseMove = &TForm3::TabSheet4MouseMove, .onEscape = &TForm3::TabSheet4MouseMove},
     {.kind = Kind::Label, .name = "Label56", .parent = "TabSheet4", .rect = {344, 8, 91, 36},  .text = "Лазанья", .font = {"Monotype Corsiva", 29, fsBold | fsItalic, clOlive}},
     {.kind = Kind::Label, .name = "Label79", .parent = "TabSheet4", .rect = {64, 40, 119, 23}, .text = "Ингредиенты", .font = P4},
     {.kind = Kind::Image, .name = "Image5",  .parent = "TabSheet4", .rect = {576, 0, 473, 289}, .picture = ":/Unit3/Image5.bmp", .labels = {"Label56"}},
     {.kind = Kind::Label, .name = "Label57", .parent = "TabSheet4", .rect = {16, 80, 0, 0},   .text = "Листов лазаньи", .font = P4},
     {.kind = Kind::Label, .name = "Label58", .parent = "TabSheet4", .rect = {320, 80, 0, 0},  .text = "200-250 г ", .font = P4},
-    {.kind = Kind::Edit,  .name = "Edit21",  .parent = "TabSheet4", .rect = {440, 80, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 1, .labels = {"Label57", "Label58"}, .onMouseMove = &TForm3::Edit21MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit21",  .parent = "TabSheet4", .rect = {440, 80, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 1, .labels = {"Label57", "Label58"}, .onMouseMove = &TForm3::Edit21MouseMove, .onEnter = &TForm3::Edit21MouseMove},
     {.kind = Kind::Label, .name = "Label59", .parent = "TabSheet4", .rect = {16, 104, 0, 0},  .text = "Фарша", .font = P4},
     {.kind = Kind::Label, .name = "Label60", .parent = "TabSheet4", .rect = {368, 104, 0, 0}, .text = "1 кг ", .font = P4},
     {.kind = Kind::Edit,  .name = "Edit22",  .parent = "TabSheet4", .rect = {440, 104, 121, 31}, .text = "0", .font = P4Edit, .tabOrder = 2, .labels = {"Label59", "Label60"}},

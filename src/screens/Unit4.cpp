@@ -132,13 +132,13 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {8, 8, 1113, 561}, .font = PageFont, .tabOrder = 0},
 
     // Page 1, "Гнездо глухаря"
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Гнездо глухаря", .onMouseMove = &TForm4::TabSheet1MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Гнездо глухаря", .onMouseMove = &TForm4::TabSheet1MouseMove, .onEscape = &TForm4::TabSheet1MouseMove},
     {.kind = Kind::Label,  .name = "Label1",  .parent = "TabSheet1", .rect = {656, 8, 196, 39},  .text = "Гнездо глухаря", .font = {"Monotype Corsiva", 32, fsBold | fsItalic, clYellow}},
     {.kind = Kind::Label,  .name = "Label2",  .parent = "TabSheet1", .rect = {480, 48, 155, 31}, .text = "Ингредиенты", .font = P1},
     {.kind = Kind::Image,  .name = "Image1",  .parent = "TabSheet1", .rect = {8, 8, 457, 305}, .picture = ":/Unit4/Image1.jpg", .labels = {"Label1"}},
     {.kind = Kind::Label,  .name = "Label3",  .parent = "TabSheet1", .rect = {480, 80, 0, 0},  .text = "Куриного филе", .font = P1},
     {.kind = Kind::Label,  .name = "Label4",  .parent = "TabSheet1", .rect = {832, 80, 0, 0},  .text = "500 г", .font = P1},
-    {.kind = Kind::Edit,   .name = "Edit1",   .parent = "TabSheet1", .rect = {904, 80, 80, 35},  .text = "0", .font = P1Field, .tabOrder = 1, .labels = {"Label3", "Label4"}, .onMouseMove = &TForm4::Edit1MouseMove},
+    {.kind = Kind::Edit,   .name = "Edit1",   .parent = "TabSheet1", .rect = {904, 80, 80, 35},  .text = "0", .font = P1Field, .tabOrder = 1, .labels = {"Label3", "Label4"}, .onMouseMove = &TForm4::Edit1MouseMove, .onEnter = &TForm4::Edit1MouseMove},
     {.kind = Kind::Label,  .name = "Label5",  .parent = "TabSheet1", .rect = {480, 112, 0, 0}, .text = "Яйцо", .font = P1},
     {.kind = Kind::Label,  .name = "Label6",  .parent = "TabSheet1", .rect = {832, 112, 0, 0}, .text = "5 шт", .font = P1},
     {.kind = Kind::Edit,   .name = "Edit2",   .parent = "TabSheet1", .rect = {904, 112, 80, 35}, .text = "0", .font = P1Field, .tabOrder = 2, .labels = {"Label5", "Label6"}},
@@ -165,13 +165,13 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label14", .parent = "TabSheet1", .rect = {504, 224, 5, 22}, .text = "", .font = {"KZ Taurus", 19, fsRegular, clTeal}},
 
     // Page 2, "Салат \"Весенний день\"": the price fields overlap, each 24 px below the one above
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Салат \"Весенний день\"", .onMouseMove = &TForm4::TabSheet2MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Салат \"Весенний день\"", .onMouseMove = &TForm4::TabSheet2MouseMove, .onEscape = &TForm4::TabSheet2MouseMove},
     {.kind = Kind::Label,  .name = "Label19", .parent = "TabSheet2", .rect = {544, 8, 369, 43},  .text = "Салат \"Весенний день\"", .font = {"Trebuchet MS", 35, fsRegular, clGreen}},
     {.kind = Kind::Label,  .name = "Label20", .parent = "TabSheet2", .rect = {512, 56, 155, 31}, .text = "Ингредиенты", .font = P2},
     {.kind = Kind::Image,  .name = "Image2",  .parent = "TabSheet2", .rect = {8, 0, 441, 329}, .picture = ":/Unit4/Image2.jpg", .labels = {"Label19"}},
     {.kind = Kind::Label,  .name = "Label21", .parent = "TabSheet2", .rect = {464, 104, 0, 0}, .text = "Куриного филе", .font = P2},
     {.kind = Kind::Label,  .name = "Label22", .parent = "TabSheet2", .rect = {816, 112, 0, 0}, .text = "500 г", .font = P2},
-    {.kind = Kind::Edit,   .name = "Edit14",  .parent = "TabSheet2", .rect = {888, 120, 105, 28}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label21", "Label22"}, .onMouseMove = &TForm4::Edit14MouseMove},
+    {.kind = Kind::Edit,   .name = "Edit14",  .parent = "TabSheet2", .rect = {888, 120, 105, 28}, .text = "0", .font = P2Field, .tabOrder = 3, .labels = {"Label21", "Label22"}, .onMouseMove = &TForm4::Edit14MouseMove, .onEnter = &TForm4::Edit14MouseMove},
     {.kind = Kind::Label,  .name = "Label23", .parent = "TabSheet2", .rect = {464, 128, 0, 0}, .text = "Яйцо", .font = P2},
     {.kind = Kind::Label,  .name = "Label24", .parent = "TabSheet2", .rect = {816, 136, 0, 0}, .text = "3 шт", .font = P2},
     {.kind = Kind::Edit,   .name = "Edit15",  .parent = "TabSheet2", .rect = {888, 144, 105, 28}, .text = "0", .font = P2Field, .tabOrder = 4, .labels = {"Label23", "Label24"}},
@@ -197,13 +197,13 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label61", .parent = "TabSheet2", .rect = {1032, 88, 51, 15}, .text = "Cумма кг", .visible = false},
 
     // Page 3, "Салат со свеклой и черносливом"
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Салат со свеклой и черносливом", .onMouseMove = &TForm4::TabSheet3MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Салат со свеклой и черносливом", .onMouseMove = &TForm4::TabSheet3MouseMove, .onEscape = &TForm4::TabSheet3MouseMove},
     {.kind = Kind::Label,  .name = "Label35", .parent = "TabSheet3", .rect = {552, 24, 350, 33}, .text = "Салат со свеклой и черносливом", .font = {"Monotype Corsiva", 27, fsBold | fsItalic, clMaroon}},
     {.kind = Kind::Label,  .name = "Label36", .parent = "TabSheet3", .rect = {624, 64, 155, 31}, .text = "Ингредиенты", .font = P3},
     {.kind = Kind::Image,  .name = "Image3",  .parent = "TabSheet3", .rect = {16, 8, 457, 305}, .picture = ":/Unit4/Image3.bmp", .labels = {"Label35"}},
     {.kind = Kind::Label,  .name = "Label37", .parent = "TabSheet3", .rect = {496, 96, 0, 0},  .text = "Свекла", .font = P3},
     {.kind = Kind::Label,  .name = "Label38", .parent = "TabSheet3", .rect = {744, 104, 0, 0}, .text = "1 кг", .font = P3},
-    {.kind = Kind::Edit,   .name = "Edit8",   .parent = "TabSheet3", .rect = {856, 104, 80, 32}, .text = "0", .font = P3Field, .tabOrder = 1, .labels = {"Label37", "Label38"}, .onMouseMove = &TForm4::Edit8MouseMove},
+    {.kind = Kind::Edit,   .name = "Edit8",   .parent = "TabSheet3", .rect = {856, 104, 80, 32}, .text = "0", .font = P3Field, .tabOrder = 1, .labels = {"Label37", "Label38"}, .onMouseMove = &TForm4::Edit8MouseMove, .onEnter = &TForm4::Edit8MouseMove},
     {.kind = Kind::Label,  .name = "Label39", .parent = "TabSheet3", .rect = {496, 128, 0, 0}, .text = "Чернослив", .font = P3},
     {.kind = Kind::Label,  .name = "Label40", .parent = "TabSheet3", .rect = {744, 136, 0, 0}, .text = "300 г", .font = P3},
     {.kind = Kind::Edit,   .name = "Edit9",   .parent = "TabSheet3", .rect = {856, 136, 80, 32}, .text = "0", .font = P3Field, .tabOrder = 2, .labels = {"Label39", "Label40"}},
@@ -225,13 +225,13 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label62", .parent = "TabSheet3", .rect = {1040, 72, 51, 15}, .text = "Сумма кг", .visible = false},
 
     // Page 4, "Салат с сухариками, куриным филе, сыром и кукурузой"
-    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Салат с сухариками, куриным филе, сыром и кукурузой", .options = Current, .onMouseMove = &TForm4::TabSheet4MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Салат с сухариками, куриным филе, сыром и кукурузой", .options = Current, .onMouseMove = &TForm4::TabSheet4MouseMove, .onEscape = &TForm4::TabSheet4MouseMove},
     {.kind = Kind::Label,  .name = "Label48", .parent = "TabSheet4", .rect = {464, 24, 566, 36}, .text = "Салат с сухариками, куриным филе, сыром и кукурузой", .font = {"Monotype Corsiva", 29, fsBold | fsItalic, clYellow}},
     {.kind = Kind::Label,  .name = "Label49", .parent = "TabSheet4", .rect = {584, 64, 98, 17}, .text = "Ингредиенты", .font = {"Times New Roman", 15, fsBold, clYellow}},
     {.kind = Kind::Image,  .name = "Image4",  .parent = "TabSheet4", .rect = {8, 0, 441, 305}, .picture = ":/Unit4/Image4.jpg", .labels = {"Label48"}},
     {.kind = Kind::Label,  .name = "Label50", .parent = "TabSheet4", .rect = {456, 88, 0, 0},  .text = "Куриного филе", .font = P4},
     {.kind = Kind::Label,  .name = "Label51", .parent = "TabSheet4", .rect = {768, 96, 0, 0},  .text = "300 г", .font = P4},
-    {.kind = Kind::Edit,   .name = "Edit21",  .parent = "TabSheet4", .rect = {848, 96, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 1, .labels = {"Label50", "Label51"}, .onMouseMove = &TForm4::Edit21MouseMove},
+    {.kind = Kind::Edit,   .name = "Edit21",  .parent = "TabSheet4", .rect = {848, 96, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 1, .labels = {"Label50", "Label51"}, .onMouseMove = &TForm4::Edit21MouseMove, .onEnter = &TForm4::Edit21MouseMove},
     {.kind = Kind::Label,  .name = "Label52", .parent = "TabSheet4", .rect = {456, 120, 0, 0}, .text = "Хлеб", .font = P4},
     {.kind = Kind::Label,  .name = "Label53", .parent = "TabSheet4", .rect = {768, 128, 0, 0}, .text = "200 г", .font = P4},
     {.kind = Kind::Edit,   .name = "Edit22",  .parent = "TabSheet4", .rect = {848, 128, 121, 27}, .text = "0", .font = P4Field, .tabOrder = 2, .labels = {"Label52", "Label53"}},

@@ -128,7 +128,7 @@ const Ctl Layout[] = {
     {.kind = Kind::PageControl, .name = "PageControl1", .rect = {8, 8, 1113, 561}, .font = PagesFont},
 
     // Page 1, "Маффины \"Зебра\""
-    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Маффины \"Зебра\"", .onMouseMove = &TForm5::TabSheet1MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet1", .parent = "PageControl1", .text = "Маффины \"Зебра\"", .onMouseMove = &TForm5::TabSheet1MouseMove, .onEscape = &TForm5::TabSheet1MouseMove},
     {.kind = Kind::Image, .name = "Image1",  .parent = "TabSheet1", .rect = {16, 8, 441, 305}, .picture = ":/Unit5/Image1.jpg", .labels = {"Label1"}},
     {.kind = Kind::Label, .name = "Label1",  .parent = "TabSheet1", .rect = {704, 0, 228, 33},  .text = "Маффины \"Зебра\"", .font = {"Tahoma", 27, fsRegular, clRed}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label2",  .parent = "TabSheet1", .rect = {472, 32, 124, 27}, .text = "Ингредиенты", .font = C19, .color = clBlack},
@@ -157,7 +157,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label27", .parent = "TabSheet1", .rect = {704, 320, 0, 0}, .text = "3 ст.л", .font = C19, .color = clBlack},
     {.kind = Kind::Label, .name = "Label25", .parent = "TabSheet1", .rect = {848, 328, 0, 0}, .text = "3 ст.л", .font = C19Black, .options = Transparent},
     {.kind = Kind::Label, .name = "Label26", .parent = "TabSheet1", .rect = {544, 344, 0, 0}, .text = "Какао", .font = C19Black, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {816, 56, 121, 21},  .text = "0", .tabOrder = 4, .labels = {"Label3", "Label4"}, .onMouseMove = &TForm5::Edit1MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit1",   .parent = "TabSheet1", .rect = {816, 56, 121, 21},  .text = "0", .tabOrder = 4, .labels = {"Label3", "Label4"}, .onMouseMove = &TForm5::Edit1MouseMove, .onEnter = &TForm5::Edit1MouseMove},
     {.kind = Kind::Edit,  .name = "Edit2",   .parent = "TabSheet1", .rect = {816, 80, 121, 21},  .text = "0", .tabOrder = 5, .labels = {"Label5"}},
     {.kind = Kind::Edit,  .name = "Edit3",   .parent = "TabSheet1", .rect = {816, 104, 121, 21}, .text = "0", .tabOrder = 6, .labels = {"Label7", "Label8"}},
     {.kind = Kind::Edit,  .name = "Edit4",   .parent = "TabSheet1", .rect = {816, 128, 121, 21}, .text = "0", .tabOrder = 7, .labels = {"Label11", "Label6"}},
@@ -180,7 +180,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Button, .name = "Button1", .parent = "TabSheet1", .rect = {160, 368, 129, 33}, .text = "Приготовление", .font = {"Tahoma", 13, fsBold, clNavy}, .tabOrder = 1, .onClick = &TForm5::Button1Click},
 
     // Page 2, "Вишневый пирог \"Наслаждение\""
-    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Вишневый пирог \"Наслаждение\"", .onMouseMove = &TForm5::TabSheet2MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet2", .parent = "PageControl1", .text = "Вишневый пирог \"Наслаждение\"", .onMouseMove = &TForm5::TabSheet2MouseMove, .onEscape = &TForm5::TabSheet2MouseMove},
     {.kind = Kind::Image, .name = "Image2",  .parent = "TabSheet2", .rect = {0, 8, 441, 329}, .picture = ":/Unit5/Image2.bmp", .labels = {"Label31"}},
     {.kind = Kind::Label, .name = "Label31", .parent = "TabSheet2", .rect = {496, 8, 444, 43},  .text = "Вишневый пирог \"Наслаждение\"", .font = {"Monotype Corsiva", 35, fsBold | fsItalic, clFuchsia}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label30", .parent = "TabSheet2", .rect = {520, 32, 0, 0},    .text = "", .options = Transparent},
@@ -202,7 +202,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label48", .parent = "TabSheet2", .rect = {752, 280, 0, 0}, .text = "100 г", .font = T24, .options = Transparent},
     {.kind = Kind::Label, .name = "Label49", .parent = "TabSheet2", .rect = {464, 304, 0, 0}, .text = "Компот из вишни или черешни", .font = T24, .options = Transparent},
     {.kind = Kind::Label, .name = "Label50", .parent = "TabSheet2", .rect = {752, 336, 0, 0}, .text = "500 г", .font = T24, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit15",  .parent = "TabSheet2", .rect = {848, 88, 121, 21},  .text = "0", .tabOrder = 1, .labels = {"Label33", "Label34"}, .onMouseMove = &TForm5::Edit15MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit15",  .parent = "TabSheet2", .rect = {848, 88, 121, 21},  .text = "0", .tabOrder = 1, .labels = {"Label33", "Label34"}, .onMouseMove = &TForm5::Edit15MouseMove, .onEnter = &TForm5::Edit15MouseMove},
     {.kind = Kind::Edit,  .name = "Edit16",  .parent = "TabSheet2", .rect = {848, 112, 121, 21}, .text = "0", .tabOrder = 2, .labels = {"Label35", "Label36"}},
     {.kind = Kind::Edit,  .name = "Edit17",  .parent = "TabSheet2", .rect = {848, 136, 121, 21}, .text = "0", .tabOrder = 3, .labels = {"Label37", "Label38"}},
     {.kind = Kind::Edit,  .name = "Edit18",  .parent = "TabSheet2", .rect = {848, 192, 121, 21}, .text = "0", .tabOrder = 4, .labels = {"Label41", "Label42"}},
@@ -221,7 +221,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Button, .name = "Button3", .parent = "TabSheet2", .rect = {144, 384, 129, 25}, .text = "Приготовление", .font = {"MS Sans Serif", 13, fsBold, clWindowText}, .tabOrder = 11, .onClick = &TForm5::Button3Click},
 
     // Page 3, "Творожный пирог "
-    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Творожный пирог ", .font = Page3Font, .onMouseMove = &TForm5::TabSheet3MouseMove},
+    {.kind = Kind::TabSheet, .name = "TabSheet3", .parent = "PageControl1", .text = "Творожный пирог ", .font = Page3Font, .onMouseMove = &TForm5::TabSheet3MouseMove, .onEscape = &TForm5::TabSheet3MouseMove},
     {.kind = Kind::Image, .name = "Image3",  .parent = "TabSheet3", .rect = {8, 8, 449, 313}, .picture = ":/Unit5/Image3.jpg", .labels = {"Label40"}},
     {.kind = Kind::Label, .name = "Label40", .parent = "TabSheet3", .rect = {744, 16, 205, 26}, .text = "Творожный пирог ", .font = {"Times New Roman", 24, fsBold, clNavy}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label53", .parent = "TabSheet3", .rect = {496, 40, 129, 24}, .text = "Ингредиенты", .font = R21, .options = Transparent},
@@ -244,7 +244,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label87", .parent = "TabSheet3", .rect = {712, 272, 0, 0}, .text = "0,5 стакана", .font = R21, .options = Transparent},
     {.kind = Kind::Label, .name = "Label83", .parent = "TabSheet3", .rect = {472, 304, 0, 0}, .text = "Ванильный сахар ", .font = R21, .options = Transparent},
     {.kind = Kind::Label, .name = "Label86", .parent = "TabSheet3", .rect = {704, 296, 0, 0}, .text = "1 чайная ложка", .font = R21, .options = Transparent},
-    {.kind = Kind::Edit,  .name = "Edit25",  .parent = "TabSheet3", .rect = {872, 72, 121, 32},  .text = "0", .font = R21, .tabOrder = 1, .labels = {"Label68", "Label69"}, .onMouseMove = &TForm5::Edit25MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit25",  .parent = "TabSheet3", .rect = {872, 72, 121, 32},  .text = "0", .font = R21, .tabOrder = 1, .labels = {"Label68", "Label69"}, .onMouseMove = &TForm5::Edit25MouseMove, .onEnter = &TForm5::Edit25MouseMove},
     {.kind = Kind::Edit,  .name = "Edit26",  .parent = "TabSheet3", .rect = {872, 96, 121, 32},  .text = "0", .font = R21, .tabOrder = 2, .labels = {"Label70", "Label71"}},
     {.kind = Kind::Edit,  .name = "Edit27",  .parent = "TabSheet3", .rect = {872, 120, 121, 32}, .text = "0", .font = R21, .tabOrder = 3, .labels = {"Label72", "Label73"}},
     {.kind = Kind::Edit,  .name = "Edit28",  .parent = "TabSheet3", .rect = {872, 144, 121, 32}, .text = "0", .font = R21, .tabOrder = 4, .labels = {"Label74", "Label75"}},
@@ -264,7 +264,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Button, .name = "Button6", .parent = "TabSheet3", .rect = {144, 352, 137, 33}, .text = "Приготовление", .tabOrder = 14, .onClick = &TForm5::Button6Click},
 
     // Page 4, "Печенье с изюмом"
-    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Печенье с изюмом", .options = Current},
+    {.kind = Kind::TabSheet, .name = "TabSheet4", .parent = "PageControl1", .text = "Печенье с изюмом", .options = Current, .onEscape = &TForm5::Memo4MouseMove},
     {.kind = Kind::Image, .name = "Image4",  .parent = "TabSheet4", .rect = {16, 8, 417, 321}, .picture = ":/Unit5/Image4.jpg", .labels = {"Label54"}},
     {.kind = Kind::Label, .name = "Label54", .parent = "TabSheet4", .rect = {664, 16, 242, 32}, .text = "Печенье с изюмом", .font = {"Times New Roman", 29, fsBold, clGreen}, .options = Transparent},
     {.kind = Kind::Label, .name = "Label55", .parent = "TabSheet4", .rect = {488, 64, 149, 26}, .text = "Ингредиенты", .font = G24, .options = Transparent},
@@ -281,7 +281,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label, .name = "Label66", .parent = "TabSheet4", .rect = {440, 264, 0, 0}, .text = " Изюма", .font = G24, .options = Transparent},
     {.kind = Kind::Label, .name = "Label67", .parent = "TabSheet4", .rect = {840, 264, 0, 0}, .text = "100 г", .font = G24, .options = Transparent},
     {.kind = Kind::Edit,  .name = "Edit36",  .parent = "TabSheet4", .rect = {912, 144, 80, 34}, .text = "0", .font = G24, .tabOrder = 0, .labels = {"Label56", "Label57"}},
-    {.kind = Kind::Edit,  .name = "Edit37",  .parent = "TabSheet4", .rect = {912, 168, 80, 34}, .text = "0", .font = G24, .tabOrder = 1, .labels = {"Label58", "Label60"}, .onMouseMove = &TForm5::Edit37MouseMove},
+    {.kind = Kind::Edit,  .name = "Edit37",  .parent = "TabSheet4", .rect = {912, 168, 80, 34}, .text = "0", .font = G24, .tabOrder = 1, .labels = {"Label58", "Label60"}, .onMouseMove = &TForm5::Edit37MouseMove, .onEnter = &TForm5::Edit37MouseMove},
     {.kind = Kind::Edit,  .name = "Edit38",  .parent = "TabSheet4", .rect = {912, 192, 80, 34}, .text = "0", .font = G24, .tabOrder = 2, .labels = {"Label59", "Label62"}},
     {.kind = Kind::Edit,  .name = "Edit39",  .parent = "TabSheet4", .rect = {912, 216, 80, 34}, .text = "0", .font = G24, .tabOrder = 3, .labels = {"Label61", "Label63"}},
     {.kind = Kind::Edit,  .name = "Edit40",  .parent = "TabSheet4", .rect = {912, 240, 80, 34}, .text = "0", .font = G24, .tabOrder = 4, .labels = {"Label64", "Label65"}},

@@ -20,17 +20,18 @@ const WindowLayout Window = {.caption = "Выберите зал щелчком 
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Image,  .name = "Image2",  .rect = {24, 8, 785, 473}},
-    {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg", .accessibleName = "Зал 1", .onClick = &TForm8::Image3Click, .onMouseMove = &TForm8::Image3MouseMove},
-    {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg", .accessibleName = "Зал 2", .onClick = &TForm8::Image9Click, .onMouseMove = &TForm8::Image9MouseMove},
-    {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg", .accessibleName = "Зал 3", .onClick = &TForm8::Image10Click, .onMouseMove = &TForm8::Image10MouseMove},
-    {.kind = Kind::Image,  .name = "Image11", .rect = {384, 488, 81, 65}, .picture = ":/Unit8/Image11.jpg", .accessibleName = "Зал 4", .onClick = &TForm8::Image11Click, .onMouseMove = &TForm8::Image11MouseMove},
-    {.kind = Kind::Image,  .name = "Image12", .rect = {512, 488, 81, 65}, .picture = ":/Unit8/Image12.jpg", .accessibleName = "Зал 5", .onClick = &TForm8::Image12Click, .onMouseMove = &TForm8::Image12MouseMove},
-    {.kind = Kind::Image,  .name = "Image13", .rect = {640, 488, 81, 65}, .picture = ":/Unit8/Image13.jpg", .accessibleName = "Зал 6", .onClick = &TForm8::Image13Click, .onMouseMove = &TForm8::Image13MouseMove},
-    {.kind = Kind::Button, .name = "Button2", .rect = {728, 520, 97, 33}, .text = "<<Главная", .font = {"Arial Black", 13, fsBold, clWindowText}, .onClick = &TForm8::Button2Click},
+    {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg", .accessibleName = "Зал 1", .onClick = &TForm8::Image3Click, .onMouseMove = &TForm8::Image3MouseMove, .onEnter = &TForm8::Image3MouseMove},
+    {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg", .accessibleName = "Зал 2", .onClick = &TForm8::Image9Click, .onMouseMove = &TForm8::Image9MouseMove, .onEnter = &TForm8::Image9MouseMove},
+    {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg", .accessibleName = "Зал 3", .onClick = &TForm8::Image10Click, .onMouseMove = &TForm8::Image10MouseMove, .onEnter = &TForm8::Image10MouseMove},
+    {.kind = Kind::Image,  .name = "Image11", .rect = {384, 488, 81, 65}, .picture = ":/Unit8/Image11.jpg", .accessibleName = "Зал 4", .onClick = &TForm8::Image11Click, .onMouseMove = &TForm8::Image11MouseMove, .onEnter = &TForm8::Image11MouseMove},
+    {.kind = Kind::Image,  .name = "Image12", .rect = {512, 488, 81, 65}, .picture = ":/Unit8/Image12.jpg", .accessibleName = "Зал 5", .onClick = &TForm8::Image12Click, .onMouseMove = &TForm8::Image12MouseMove, .onEnter = &TForm8::Image12MouseMove},
+    {.kind = Kind::Image,  .name = "Image13", .rect = {640, 488, 81, 65}, .picture = ":/Unit8/Image13.jpg", .accessibleName = "Зал 6", .onClick = &TForm8::Image13Click, .onMouseMove = &TForm8::Image13MouseMove, .onEnter = &TForm8::Image13MouseMove},
+    {.kind = Kind::Button, .name = "Button2", .rect = {728, 520, 97, 33}, .text = "<<Главная", .font = {"Arial Black", 13, fsBold, clWindowText}, .tabOrder = 0, .onClick = &TForm8::Button2Click},
     // clang-format on
 };
 
-// Each small picture and the file of its hall, relative to the working directory.
+// Each small picture and the file of its hall, relative to the working directory. The keyboard
+// focus on a small picture previews its hall as the pointer over it does.
 struct Hall {
     const char* thumbnail;
     const char* path;

@@ -53,6 +53,7 @@ class TForm9 : public TForm {
     void BitBtn5MouseMove();
     void Image1MouseMove();
     void Panel1MouseMove();
+    void PanelEscape();
 
     void Button3Click();
     void Button1Click();

@@ -52,6 +52,58 @@ void TControl::scrollScreen(const QWidget* control, QWheelEvent* event) {
 
 namespace {
 
+// Focus moved by the keyboard or by the program, as opposed to a click, a popup, or a window
+// that is activated again and hands back the focus it had.
+bool movedByKeysOrProgram(const QFocusEvent* event) {
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+// A control reached from the keyboard is scrolled into the screen's view first.
+void TControl::focusIn(QWidget* widget, const QFocusEvent* event) {
+    if (!movedByKeysOrProgram(event))
+        return;
+    for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(above)) {
+            area->ensureWidgetVisible(widget);
+            break;
+        }
+    fire(OnEnter);
+}
+
+bool TControl::escape(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || !OnEscape)
+        return false;
+    event->accept();
+    fire(OnEscape);
+    return true;
+}
+
+// A control hidden on a visible screen while the focus is on it, or inside it, hands the focus to
+// the nearest container that takes it by a click (the screen's scroll area): left to Qt, the focus
+// would go on to the next stop of the Tab order and fire its entry as if the user had moved there.
+void TControl::releaseFocus(QWidget* widget) {
+    const QWidget* window = widget->window();
+    const QWidget* focused = window->focusWidget();
+    if (!window->isVisible() || !focused || (focused != widget && !widget->isAncestorOf(focused)))
+        return;
+    for (QWidget* above = widget->parentWidget(); above; above = above->parentWidget())
+        if (above->focusPolicy() & Qt::ClickFocus) {
+            above->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
+namespace {
+
 bool releasedInside(QWidget* widget, QMouseEvent* event) {
     return event->button() == Qt::LeftButton && widget->rect().contains(event->position().toPoint());
 }
@@ -279,7 +331,7 @@ void TButton::keyPressEvent(QKeyEvent* event) {
     if (pressedByEnter(this, event))
         event->accept();
     else
-        QPushButton::keyPressEvent(event);
+        TControlOf<QPushButton>::keyPressEvent(event);
 }
 
 TBitBtn::TBitBtn(QWidget* parent) : TButton(parent) {}
@@ -320,7 +372,7 @@ void TSpeedButton::keyPressEvent(QKeyEvent* event) {
     if (pressedByEnter(this, event))
         event->accept();
     else
-        QToolButton::keyPressEvent(event);
+        TControlOf<QToolButton>::keyPressEvent(event);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,6 +409,16 @@ TPageControl::TPageControl(QWidget* parent) : TControlOf<QTabWidget>(parent) {
     tabBar()->setMouseTracking(true);
 }
 
+void TPageControl::keyPressEvent(QKeyEvent* event) {
+    TTabSheet* page = ActivePage();
+    if (event->key() == Qt::Key_Escape && page && page->OnEscape) {
+        event->accept();
+        fire(page->OnEscape);
+        return;
+    }
+    TControlOf<QTabWidget>::keyPressEvent(event);
+}
+
 TTabSheet* TPageControl::ActivePage() const {
     return dynamic_cast<TTabSheet*>(currentWidget());
 }
@@ -372,6 +434,21 @@ TTabSheet::TTabSheet(TPageControl* pageControl, const QString& caption)
 
 // ---------------------------------------------------------------------------------------------
 // TImage
+
+namespace {
+
+// A focus frame that shows on any picture: a band of the highlight colour with a white line
+// inside it, both within the picture's rectangle.
+void drawFocusFrame(QPainter& painter, const QRect& area, const QPalette& palette) {
+    constexpr int band = TImage::FocusBand;
+    const QRect inner = area.adjusted(band, band, -band, -band);
+    for (const QRect& part : QRegion(area).subtracted(QRegion(inner)))
+        painter.fillRect(part, palette.color(QPalette::Active, QPalette::Highlight));
+    for (const QRect& part : QRegion(inner).subtracted(QRegion(inner.adjusted(1, 1, -1, -1))))
+        painter.fillRect(part, Qt::white);
+}
+
+} // namespace
 
 TImage::TImage(QWidget* parent) : TControlOf<QWidget>(parent) {
     installPictureAccessibility();
@@ -468,6 +545,35 @@ void TImage::paintEvent(QPaintEvent*) {
     image.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, image);
+    if (showsFocusFrame())
+        drawFocusFrame(painter, rect(), palette());
+}
+
+// Qt marks a window whose focus was last moved by the keyboard and unmarks it at a click; push
+// buttons draw their focus cue by the same mark.
+bool TImage::showsFocusFrame() const {
+    return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void TImage::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (isPressable() && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    }
+    TControlOf<QWidget>::keyPressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent* event) {
+    TControlOf<QWidget>::focusInEvent(event);
+    update();
+}
+
+void TImage::focusOutEvent(QFocusEvent* event) {
+    TControlOf<QWidget>::focusOutEvent(event);
+    update();
 }
 
 // An embedded still picture is decoded again from the program when its box is next shown;

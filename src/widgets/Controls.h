@@ -28,13 +28,18 @@ struct Picture;
 
 using TNotifyEvent = std::function<void()>;
 
-// What every control kind shares: its click and pointer-move events, run inside the guard.
-// A pointer move reaches only the control under the pointer, never the parent beneath it.
+// What every control kind shares: its click, pointer-move, focus and Escape events, run inside
+// the guard. A pointer move reaches only the control under the pointer, never the parent beneath it.
 class TControl {
   public:
     virtual ~TControl() = default;
     TNotifyEvent OnClick;
     TNotifyEvent OnMouseMove;
+    // The keyboard focus coming in: by Tab, Shift+Tab, an arrow key or the program. A click, and a
+    // window handing back the focus it had when it is activated again, do not fire it.
+    TNotifyEvent OnEnter;
+    // Escape pressed on the control, or on a control inside it that has no use for the key.
+    TNotifyEvent OnEscape;
 
     // Graphic controls (labels, pictures, flat buttons) are drawn on their parent,
     // beneath the windowed ones (edit boxes, buttons, memos, panels, page controls).
@@ -50,6 +55,9 @@ class TControl {
     // A wheel turn the control has no use for scrolls the screen: over a label or a picture, or
     // over a memo that has come to its end that way.
     static void scrollScreen(const QWidget* control, QWheelEvent* event);
+    void focusIn(QWidget* widget, const QFocusEvent* event);
+    bool escape(QKeyEvent* event);
+    static void releaseFocus(QWidget* widget);
 };
 
 template <class QtBase> class TControlOf : public QtBase, public TControl {
@@ -80,6 +88,18 @@ template <class QtBase> class TControlOf : public QtBase, public TControl {
         QtBase::wheelEvent(event);
         if (!event->isAccepted())
             scrollScreen(this, event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QtBase::focusInEvent(event);
+        focusIn(this, event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!escape(event))
+            QtBase::keyPressEvent(event);
+    }
+    void hideEvent(QHideEvent* event) override {
+        QtBase::hideEvent(event);
+        releaseFocus(this);
     }
 
   private:
@@ -202,11 +222,15 @@ class TPanel : public TControlOf<QFrame> {
 
 class TTabSheet;
 
+// Escape on the tabs counts as Escape on the current page.
 class TPageControl : public TControlOf<QTabWidget> {
   public:
     explicit TPageControl(QWidget* parent);
     TTabSheet* ActivePage() const;
     void setActivePage(TTabSheet* page);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // One page of a page control. Its own pointer-move event fires over its bare background only.
@@ -241,14 +265,22 @@ class TImage : public TControlOf<QWidget> {
     // The resource path or absolute file path of the picture shown; empty when there is none.
     QString source() const { return source_; }
     bool isGraphic() const override { return true; }
-    // A picture with a click handler acts as a button; pressing it runs the handler.
+    // A picture with a click handler acts as a button; pressing it runs the handler. Its row makes
+    // it a stop of the Tab key (a click gives it no focus), Enter and Space press it, and it wears a
+    // focus frame while the focus is on it and its window was last worked from the keyboard.
     bool isPressable() const { return static_cast<bool>(OnClick); }
     void press() { fire(OnClick); }
+    bool showsFocusFrame() const;
+    // The frame's band of highlight colour, in pixels from the edge; a white line runs inside it.
+    static constexpr int FocusBand = 2;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QSize drawnSize() const;

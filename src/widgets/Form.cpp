@@ -16,9 +16,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <malloc.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vk {
@@ -104,6 +106,9 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     scrollArea_->verticalScrollBar()->setPalette(desktopPalette());
     scrollArea_->horizontalScrollBar()->setPalette(desktopPalette());
     scrollArea_->setWidgetResizable(true);
+    // A click on the bare screen takes the focus off the controls, but the scroll area shows
+    // nothing and is no stop of the Tab key.
+    scrollArea_->setFocusPolicy(Qt::ClickFocus);
     client_->setAutoFillBackground(true);
 
     // The client goes into the scroll area while still empty: putting it there shows and polishes
@@ -231,10 +236,11 @@ Widget makeImage(const Ctl& row, QWidget* parent) {
 // What sets a kind apart in the builder.
 enum Trait : unsigned {
     NoTraits = 0,
-    IsContainer = 1u << 0,  // hands its font and colour to the controls inside it
-    IsButton = 1u << 1,     // a screen reader names it by its caption when nothing else does
-    IsPage = 1u << 2,       // placed and stacked by its page control, not by its row
-    TakesPicture = 1u << 3, // its row may embed a picture
+    IsContainer = 1u << 0,    // hands its font and colour to the controls inside it
+    IsButton = 1u << 1,       // a screen reader names it by its caption when nothing else does
+    IsPage = 1u << 2,         // placed and stacked by its page control, not by its row
+    TakesPicture = 1u << 3,   // its row may embed a picture
+    TabsWhenActing = 1u << 4, // a stop of the Tab key when its row gives it a click handler
 };
 
 // The events a control can raise.
@@ -242,6 +248,8 @@ enum Event : unsigned {
     NoEvents = 0,
     Click = 1u << 0,
     MouseMove = 1u << 1,
+    Enter = 1u << 2,  // the keyboard focus coming in
+    Escape = 1u << 3, // on the control or inside it
 };
 
 // The facts about each kind of control, in the order of Kind.
@@ -258,17 +266,17 @@ struct KindFacts {
 
 constexpr std::array<KindFacts, 10> Kinds = {{
     // clang-format off
-    // kind              name            options                 events               traits                colour role       default    made by
-    {Kind::Label,       "label",        Transparent | WordWrap, Click | MouseMove,   NoTraits,             QPalette::Window, clNone,    makeLabel},
-    {Kind::Edit,        "edit box",     NoOptions,              Click | MouseMove,   NoTraits,             QPalette::Base,   clWindow,  makeEdit},
-    {Kind::Memo,        "memo",         WordWrap | ScrollBoth,  MouseMove,           NoTraits,             QPalette::Base,   clWindow,  makeMemo},
-    {Kind::Button,      "push button",  NoOptions,              Click | MouseMove,   IsButton,             QPalette::Button, clNone,    makeButton},
-    {Kind::BitBtn,      "bit button",   AbortGlyph,             Click | MouseMove,   IsButton,             QPalette::Button, clNone,    makeBitBtn},
-    {Kind::SpeedButton, "speed button", NoOptions,              Click | MouseMove,   IsButton,             QPalette::NoRole, clNone,    makeSpeedButton},
-    {Kind::Panel,       "panel",        NoOptions,              Click | MouseMove,   IsContainer,          QPalette::Window, clBtnFace, makePanel},
-    {Kind::PageControl, "page control", NoOptions,              MouseMove,           IsContainer,          QPalette::NoRole, clBtnFace, makePageControl},
-    {Kind::TabSheet,    "tab sheet",    Current,                MouseMove,           IsContainer | IsPage, QPalette::Window, clBtnFace, makeTabSheet},
-    {Kind::Image,       "picture box",  NoOptions,              Click | MouseMove,   TakesPicture,         QPalette::NoRole, clNone,    makeImage},
+    // kind              name            options                 events                                 traits                          colour role       default    made by
+    {Kind::Label,       "label",        Transparent | WordWrap, Click | MouseMove,                     NoTraits,                       QPalette::Window, clNone,    makeLabel},
+    {Kind::Edit,        "edit box",     NoOptions,              Click | MouseMove | Enter | Escape,    NoTraits,                       QPalette::Base,   clWindow,  makeEdit},
+    {Kind::Memo,        "memo",         WordWrap | ScrollBoth,  MouseMove | Enter | Escape,            NoTraits,                       QPalette::Base,   clWindow,  makeMemo},
+    {Kind::Button,      "push button",  NoOptions,              Click | MouseMove | Enter | Escape,    IsButton,                       QPalette::Button, clNone,    makeButton},
+    {Kind::BitBtn,      "bit button",   AbortGlyph,             Click | MouseMove | Enter | Escape,    IsButton,                       QPalette::Button, clNone,    makeBitBtn},
+    {Kind::SpeedButton, "speed button", NoOptions,              Click | MouseMove,                     IsButton,                       QPalette::NoRole, clNone,    makeSpeedButton},
+    {Kind::Panel,       "panel",        NoOptions,              Click | MouseMove | Escape,            IsContainer,                    QPalette::Window, clBtnFace, makePanel},
+    {Kind::PageControl, "page control", NoOptions,              MouseMove | Enter | Escape,            IsContainer,                    QPalette::NoRole, clBtnFace, makePageControl},
+    {Kind::TabSheet,    "tab sheet",    Current,                MouseMove | Escape,                    IsContainer | IsPage,           QPalette::Window, clBtnFace, makeTabSheet},
+    {Kind::Image,       "picture box",  NoOptions,              Click | MouseMove | Enter | Escape,    TakesPicture | TabsWhenActing,  QPalette::NoRole, clNone,    makeImage},
     // clang-format on
 }};
 
@@ -298,6 +306,15 @@ void checkRow(const Ctl& row, const KindFacts& facts) {
     if (row.onMouseMove && !(facts.events & MouseMove))
         throw LayoutError(std::string("pointer-move handler on a ") + facts.name +
                           ", which raises no pointer moves: " + row.name);
+    if (row.onEnter && !(facts.events & Enter))
+        throw LayoutError(std::string("focus handler on a ") + facts.name +
+                          ", which takes no focus: " + row.name);
+    if (row.onEnter && (facts.traits & TabsWhenActing) && !row.onClick)
+        throw LayoutError(std::string("focus handler on a ") + facts.name +
+                          " without a click handler, which takes no focus: " + row.name);
+    if (row.onEscape && !(facts.events & Escape))
+        throw LayoutError(std::string("Escape handler on a ") + facts.name +
+                          ", which gets no keys: " + row.name);
 }
 
 } // namespace
@@ -354,9 +371,13 @@ TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
         made.widget->hide();
     if (row.tabOrder < 0 && made.control->isGraphic())
         made.widget->setFocusPolicy(Qt::NoFocus);
+    if ((facts.traits & TabsWhenActing) && row.onClick)
+        made.widget->setFocusPolicy(Qt::TabFocus);
     controls_.insert(name, made.widget);
     made.control->OnClick = bound(row.onClick, row);
     made.control->OnMouseMove = bound(row.onMouseMove, row);
+    made.control->OnEnter = bound(row.onEnter, row);
+    made.control->OnEscape = bound(row.onEscape, row);
     return {made.widget, made.control, &row, facts.traits, parent};
 }
 
@@ -376,17 +397,59 @@ void TForm::stackControls(const std::vector<Made>& made) {
             m.widget->raise();
 }
 
-// Tab order: within each parent, the rows' tab order numbers.
+namespace {
+
+// Reading order: further down, or level and further right.
+bool readsAfter(const Rect& a, const Rect& b) {
+    return a.top > b.top || (a.top == b.top && a.left > b.left);
+}
+
+} // namespace
+
+// Tab order: within each parent, the rows' tab order numbers. A picture that acts goes where its
+// rectangle falls among them, before the first that reads after it; a panel's controls follow the
+// panel.
 void TForm::orderTabs(const std::vector<Made>& made) {
     std::map<QWidget*, std::vector<const Made*>> byParent;
+    std::vector<const Made*> pictures;
     for (const Made& m : made)
         if (m.row->tabOrder >= 0)
             byParent[m.parent].push_back(&m);
-    for (auto& [parent, list] : byParent) {
+        else if ((m.traits & TabsWhenActing) && m.row->onClick)
+            pictures.push_back(&m);
+    for (auto& [parent, list] : byParent)
         std::stable_sort(list.begin(), list.end(),
                          [](const Made* a, const Made* b) { return a->row->tabOrder < b->row->tabOrder; });
-        for (std::size_t k = 1; k < list.size(); ++k)
-            QWidget::setTabOrder(list[k - 1]->widget, list[k]->widget);
+    std::stable_sort(pictures.begin(), pictures.end(),
+                     [](const Made* a, const Made* b) { return readsAfter(b->row->rect, a->row->rect); });
+    for (const Made* picture : pictures) {
+        std::vector<const Made*>& list = byParent[picture->parent];
+        const auto after = std::find_if(list.begin(), list.end(), [picture](const Made* stop) {
+            return readsAfter(stop->row->rect, picture->row->rect);
+        });
+        list.insert(after, picture);
+    }
+
+    std::set<QWidget*> spliced;
+    for (const auto& [parent, list] : byParent)
+        for (const Made* m : list)
+            if (m->row->kind == Kind::Panel)
+                spliced.insert(m->widget);
+    const std::function<void(const std::vector<const Made*>&, std::vector<QWidget*>&)> expand =
+        [&](const std::vector<const Made*>& list, std::vector<QWidget*>& chain) {
+            for (const Made* m : list) {
+                chain.push_back(m->widget);
+                if (spliced.contains(m->widget) && byParent.contains(m->widget))
+                    expand(byParent.at(m->widget), chain);
+            }
+        };
+    for (const auto& [parent, list] : byParent) {
+        if (spliced.contains(parent))
+            continue;
+        std::vector<QWidget*> chain;
+        expand(list, chain);
+        for (std::size_t k = 1; k < chain.size(); ++k)
+            QWidget::setTabOrder(chain[k - 1], chain[k]);
     }
 }
 
@@ -440,6 +503,10 @@ void TForm::Show() {
     noteBroughtToFront(this);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    // A screen opened with no control in focus keeps it so: its first Tab goes to its first stop,
+    // rather than the desktop's activation putting the focus there unseen.
+    if (wasHidden && !focusWidget())
+        scrollArea_->setFocus(Qt::OtherFocusReason);
     show();
     raise();
     activateWindow();

@@ -65,6 +65,8 @@ struct Ctl { // NOLINT(clang-analyzer-optin.performance.Padding)
     // The screen's handlers of the control's events; the control's kind must raise them.
     Handler onClick = {};
     Handler onMouseMove = {}; // the pointer moves over the control itself
+    Handler onEnter = {};     // the keyboard or the program moves the focus onto it
+    Handler onEscape = {};    // Escape on it, or on a control inside it that has no use for the key
 };
 
 // The window of a screen.
