@@ -18,6 +18,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 
 namespace vk {
 
@@ -211,6 +212,25 @@ bool TEdit::event(QEvent* event) {
     return TControlOf<QLineEdit>::event(event);
 }
 
+namespace {
+
+// The first position in 0..end at which holds(position) is true, for a test that is false and then
+// true along the positions; end when it is never true before end.
+qsizetype firstWhere(qsizetype end, const std::function<bool(qsizetype)>& holds) {
+    qsizetype from = 0;
+    qsizetype to = end;
+    while (from < to) {
+        const qsizetype middle = from + (to - from) / 2;
+        if (holds(middle))
+            to = middle;
+        else
+            from = middle + 1;
+    }
+    return from;
+}
+
+} // namespace
+
 // Where the text goes on past an edge of the box, it ends there in the mark: after the last whole
 // characters that leave room for it at the right edge, before the first ones at the left edge.
 // The box's background covers what lies between the mark and the edge.
@@ -241,16 +261,21 @@ void TEdit::paintEvent(QPaintEvent* event) {
         painter.fillRect(QRectF(from, area.top(), to - from, area.height()), palette().brush(QPalette::Base));
         painter.drawText(QPointF(markAt, baseline), mark);
     };
+    // A character's left edge moves right with its position, so the edges are found by halving:
+    // a long text (a pasted page) costs a few measurements, not one per character.
     if (goesOnRight) {
-        qsizetype kept = shown.size();
-        while (kept > 0 && (characterLeft(kept) > right - markWidth || !between(kept)))
+        qsizetype kept = std::max<qsizetype>(
+            firstWhere(shown.size(), [&](qsizetype p) { return characterLeft(p) > right - markWidth; }) - 1,
+            0);
+        while (kept > 0 && !between(kept))
             --kept;
         const qreal from = std::max(characterLeft(kept), left);
         cover(from, right, from);
     }
     if (goesOnLeft) {
-        qsizetype first = 0;
-        while (first < shown.size() && (characterLeft(first) < left + markWidth || !between(first)))
+        qsizetype first =
+            firstWhere(shown.size(), [&](qsizetype p) { return characterLeft(p) >= left + markWidth; });
+        while (first < shown.size() && !between(first))
             ++first;
         const qreal to = std::min(characterLeft(first), right);
         cover(left, to, to - markWidth);
