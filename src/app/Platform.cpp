@@ -6,21 +6,13 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace vk {
 
-namespace {
-
-bool xServerAnswers() {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
+void XConnectionClose::operator()(xcb_connection_t* connection) const {
     xcb_disconnect(connection);
-    return answers;
 }
-
-} // namespace
 
 bool userChosePlatform(int argc, const char* const* argv, const char* environment) {
     if (environment && *environment)
@@ -31,25 +23,18 @@ bool userChosePlatform(int argc, const char* const* argv, const char* environmen
     return false;
 }
 
-PlatformChoice platformChoice(bool userChose, bool xServerAnswers) {
-    if (userChose)
-        return PlatformChoice::Users;
-    return xServerAnswers ? PlatformChoice::X11 : PlatformChoice::Wayland;
-}
-
-void choosePlatform(int argc, char** argv) {
+XServerProbe choosePlatform(int argc, char** argv) {
     const QByteArray environment = qgetenv("QT_QPA_PLATFORM");
-    switch (platformChoice(userChosePlatform(argc, argv, environment.constData()), xServerAnswers())) {
-    case PlatformChoice::Users:
-        break;
-    case PlatformChoice::X11:
+    if (userChosePlatform(argc, argv, environment.constData()))
+        return nullptr;
+    XServerProbe probe(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(probe.get()) == 0) {
         qputenv("QT_QPA_PLATFORM", "xcb");
-        break;
-    case PlatformChoice::Wayland:
+    } else {
         std::fputs("vkusnella: no X server to connect to: the screens will not sit at their places\n",
                    stderr);
-        break;
     }
+    return probe;
 }
 
 } // namespace vk

@@ -206,12 +206,13 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
-    choosePlatform(argc, argv);
+    XServerProbe probe = choosePlatform(argc, argv);
     // Fontconfig starts beside the application object (it needs none); the icon's decoding needs
     // the application object's image plugins and thread set up first.
     startCheckingFonts();
     std::optional<ApplicationStartWatch> watch(std::in_place);
     QApplication application(argc, argv);
+    probe.reset();
     startDecodingIcon();
     watch.reset();
     enterDataFolder();

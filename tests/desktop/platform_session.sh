@@ -7,7 +7,10 @@
 #   - -platform wayland and QT_QPA_PLATFORM=wayland still win: the main screen goes to the
 #     compositor, and no X window appears;
 #   - without an X server it runs on Wayland and says once on stderr that the screens will not sit
-#     at their places.
+#     at their places;
+#   - alone on an X server, its look for the server does not leave the server without clients
+#     before Qt connects: a bare X server resets itself when its last client leaves, and Qt's
+#     connection would wait for that.
 # What the program says to the compositor is Wayland's own trace of the client (WAYLAND_DEBUG).
 # Usage: platform_session.sh PROGRAM DATA_FOLDER
 set -euo pipefail
@@ -89,5 +92,26 @@ if grep -q 'will not sit' "$work/default.log" "$work/option.log"; then
     echo "FAIL: it spoke of Wayland while an X server was there or a platform was chosen" >&2
     failures=$((failures + 1))
 fi
+
+# A server started with -terminate ends where it would reset. Nothing else connects to it before
+# the program does: the program's connections are read from the server's audit log.
+start_x -terminate -audit 4
+server=${groups[-1]}
+start_group env -C "$work/data" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$program" \
+    </dev/null >"$work/alone.log" 2>&1
+pid=${groups[-1]}
+# shellcheck disable=SC2016 # the inner script expands its own arguments
+wait_until -p "$pid" 10 sh -c '[ "$(grep -c "connected from .*pid=$1 )" "$2")" -ge 2 ]' - "$pid" "$work/xvfb.log" || true
+sleep 0.5
+if kill -0 "$server" 2>/dev/null && wait_until 5 on_x "$pid"; then
+    echo "ok: alone on an X server it kept the server up and its main screen is there"
+else
+    echo "FAIL: alone on an X server, the server reset before the program's main screen came up" >&2
+    cat "$work/xvfb.log" "$work/alone.log" >&2
+    failures=$((failures + 1))
+fi
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: X11 by default, the user's platform when chosen, Wayland without an X server"
+echo "PASS: X11 by default, the user's platform when chosen, Wayland without an X server, no reset of a bare X server"
