@@ -103,7 +103,7 @@ class StartupTest : public QObject {
     }
 
     void everyScreenShowsTheProgramIcon() {
-        prepareApplication();
+        setProgramIcon();
         for (TForm* screen : screens()) {
             const QList<QSize> sizes = screen->windowIcon().availableSizes();
             QVERIFY(sizes.contains(QSize(16, 16)));

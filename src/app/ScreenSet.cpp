@@ -114,8 +114,8 @@ class IdleCreation : public QObject {
 };
 
 // Runs once, in the turn after the main screen's first expose was handled (handling it paints the
-// first frame), or after a while if the window system never exposes it: the creation handler (the
-// music), then the hidden screens.
+// first frame), or after a while if the window system never exposes it: the window icon, the
+// creation handler (the music), then the hidden screens.
 class FirstFrame : public QObject {
   public:
     explicit FirstFrame(QWindow* window) : QObject(window), window_(window) {
@@ -136,6 +136,7 @@ class FirstFrame : public QObject {
     static constexpr int NeverExposedMs = 1000;
     void done() {
         window_->removeEventFilter(this);
+        guarded(setProgramIcon);
         guarded([] { Form1->FormCreate(); });
         new IdleCreation;
         deleteLater();
@@ -180,12 +181,15 @@ void prepareApplication() {
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
+    readDecimalSeparatorFromSystem();
+    installFontSubstitutes();
+}
+
+void setProgramIcon() {
     QIcon icon;
     for (const QImage& image : iconImages().valid() ? iconImages().get() : decodeIcon())
         icon.addPixmap(QPixmap::fromImage(image));
     QApplication::setWindowIcon(icon);
-    readDecimalSeparatorFromSystem();
-    installFontSubstitutes();
 }
 
 // The session's end (SIGTERM, SIGINT, SIGHUP) closes the main screen, as its own close buttons do.

@@ -31,18 +31,23 @@ void createScreens();
 // The program's start: creates the main screen; the other eight are created after its first frame
 // (showMainScreen), or when one is reached before that.
 void createMainScreen();
-// Shows the main screen; once its first frame is painted, runs its creation handler (the music) and
-// then creates the hidden screens in idle time, one per turn of the event loop.
+// Shows the main screen; once its first frame is painted, gives the program its icon, runs the main
+// screen's creation handler (the music) and then creates the hidden screens in idle time, one per
+// turn of the event loop.
 void showMainScreen();
 // Destroys them, last created first.
 void destroyScreens();
 // Starts decoding the window icon on a worker, once the application object exists;
-// prepareApplication takes the result, or decodes it itself when this was not called.
+// setProgramIcon takes the result, or decodes it itself when this was not called.
 void startDecodingIcon();
 // What the program sets up once the application object exists and before any screen: gives the
-// application its title (for message boxes) and icon, reads the decimal separator from the user's
-// regional settings and installs the substitutes for the font families the layouts name.
+// application its title (for message boxes), reads the decimal separator from the user's regional
+// settings and installs the substitutes for the font families the layouts name.
 void prepareApplication();
+// Gives every window, those to come included, the program's icon. The program does so once its
+// main screen's first frame is on show: before, the main screen would wait for the icon's decoding
+// and convert each of its sizes for the window system, twice, ahead of its first expose.
+void setProgramIcon();
 // The whole program: application set-up, the screens, the main screen shown, one event loop.
 int runProgram(int argc, char** argv);
 

@@ -110,6 +110,16 @@ else
     cat "$work/xvfb.log" "$work/alone.log" >&2
     failures=$((failures + 1))
 fi
+# The window icon comes once the first frame is on show, at its sizes up to 128 pixels (Qt puts
+# no larger one on an X window).
+main=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Главная$' | head -n 1)
+has_icon() { xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (16 x 16)' && xprop -id "$main" _NET_WM_ICON | grep -q 'Icon (128 x 128)'; }
+if [ -n "$main" ] && wait_until 5 has_icon; then
+    echo "ok: the main screen has the program's icon, 16 to 128 pixels"
+else
+    echo "FAIL: the main screen has no program icon at 16 and 128 pixels" >&2
+    failures=$((failures + 1))
+fi
 kill -TERM "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 
