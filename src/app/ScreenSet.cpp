@@ -23,8 +23,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QTimer>
 #include <QWindow>
+
+#include <malloc.h>
 
 #include <future>
 #include <optional>
@@ -177,10 +180,19 @@ void startDecodingIcon() {
     iconImages() = std::async(std::launch::async, decodeIcon);
 }
 
+namespace {
+constexpr int StyleFacesKiB = 512;
+constexpr int LargeBlockBytes = 128 * 1024;
+} // namespace
+
 void prepareApplication() {
     // The title goes on message boxes only: as the display name it would be appended to
     // every window caption by the window system integration.
     QApplication::setApplicationName(ProgramTitle);
+    // The style keeps the faces it draws for buttons, tabs and scroll bars in the pixmap cache,
+    // up to 10 MiB by default: the faces of every screen ever shown would stay, about 6 MiB once
+    // all nine were seen. Those of the screen in front fit in this; others are drawn again.
+    QPixmapCache::setCacheLimit(StyleFacesKiB);
     readDecimalSeparatorFromSystem();
     installFontSubstitutes();
 }
@@ -204,6 +216,11 @@ static void endSession() {
 }
 
 int runProgram(int argc, char** argv) {
+    // Blocks from 128 KiB up (decoded pictures, the screens' backing stores) are mapped from the
+    // system and given back when freed. The allocator's own threshold would rise to the largest
+    // block freed so far, and later pictures would come from the heap and stay there in pieces
+    // once a hidden screen let go of them (about 2.5 MiB after every screen was seen).
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     if (const std::optional<int> status = readCommandLine(argc, argv))
         return *status;
     // SDL's own handlers for SIGINT and SIGTERM, installed when the audio opens, would turn them

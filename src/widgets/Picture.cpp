@@ -27,8 +27,9 @@ std::string cannotOpen(const QString& absolutePath, const QString& reason) {
 
 // Still pictures decoded from files, by path, the file's identity and the size they are drawn at:
 // a file that is shown again (a hall under the pointer) is opened every time but decoded once.
-// Only the last two are kept, at their drawn size; the one on screen shares its pixels with the
-// picture box.
+// Only the last one is kept, at its drawn size, sharing its pixels with the picture box that
+// shows it: another hall under the pointer, or the bill's picture, decodes its file anew (a few
+// ms) rather than keep half a megabyte per picture for the whole run.
 struct DecodedFile {
     QString path;
     FileIdentity identity;
@@ -42,7 +43,7 @@ std::deque<DecodedFile>& decodedFiles() {
     return files;
 }
 
-constexpr std::size_t DecodedFilesKept = 2;
+constexpr std::size_t DecodedFilesKept = 1;
 
 const DecodedFile* findDecoded(const QString& path, const FileIdentity& identity, QSize drawnSize) {
     for (const DecodedFile& entry : decodedFiles())
