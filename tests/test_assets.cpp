@@ -1,6 +1,7 @@
 // The pictures compiled into the program, the data files beside it, and the font substitutes.
 
 #include "widgets/Fonts.h"
+#include "widgets/Style.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -165,6 +166,11 @@ void TestAssets::fontSubstitutes() {
     font.setPixelSize(16);
     // Families installed from several foundries are reported as "Family [foundry]".
     const QString resolved = QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0);
+    // A control's font from its layout row is made in the same family, asked for directly.
+    const QByteArray family = named.toUtf8();
+    QFont layoutFont = vk::TFont{family.constData(), 16}.toQFont();
+    QCOMPARE(QFontInfo(layoutFont).family().section(QStringLiteral(" ["), 0, 0), resolved);
+    QCOMPARE(layoutFont.family(), original ? named : substitute);
     if (original) {
         QCOMPARE(resolved, named);
         QVERIFY(!QFont::substitutes(named).contains(substitute));

@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -90,7 +91,8 @@ class Unit1Test : public QObject {
         QCOMPARE(Form1->SpeedButton4->Caption(), QStringLiteral("X"));
         QVERIFY(Form1->SpeedButton4->autoRaise());
         QCOMPARE(Form1->SpeedButton4->palette().color(QPalette::ButtonText), QColor(Qt::red));
-        QCOMPARE(Form1->SpeedButton3->font().family(), QStringLiteral("KZ Taurus"));
+        QCOMPARE(QFontInfo(Form1->SpeedButton3->font()).family(),
+                 QFontInfo(QFont(QStringLiteral("KZ Taurus"))).family());
         QCOMPARE(Form1->palette().color(QPalette::Window), QColor(Qt::black));
     }
 

@@ -9,6 +9,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QScrollArea>
 #include <QTest>
 
@@ -209,7 +210,8 @@ class Unit9Test : public QObject {
         QCOMPARE(Form9->BitBtn6->Caption(), QStringLiteral("Счет "));
         QCOMPARE(Form9->Button14->Caption(), QStringLiteral("Пирог \"Наслаждение\""));
         QCOMPARE(Form9->Button5->Caption(), QStringLiteral("Лагман из курицы "));
-        QCOMPARE(Form9->Button6->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(QFontInfo(Form9->Button6->font()).family(),
+                 QFontInfo(QFont(QStringLiteral("Tahoma"))).family());
         QCOMPARE(Form9->Button6->font().pixelSize(), 13);
         QCOMPARE(Form9->Button12->font().pixelSize(), 9);
         QCOMPARE(Form9->Button3->font().pixelSize(), 11);

@@ -54,6 +54,7 @@ constexpr Substitute kSubstitutes[] = {
 };
 
 int activeStretch[std::size(kSubstitutes)] = {};
+bool substituted[std::size(kSubstitutes)] = {}; // the named family is missing here
 
 using Installed = std::array<bool, std::size(kSubstitutes)>;
 
@@ -92,11 +93,19 @@ void installFontSubstitutes() {
         const Substitute& entry = kSubstitutes[k];
         const QString named = QString::fromUtf8(entry.named);
         activeStretch[k] = 100;
+        substituted[k] = !installed[k];
         if (!installed[k]) {
             QFont::insertSubstitution(named, QString::fromUtf8(entry.substitute));
             activeStretch[k] = entry.stretch;
         }
     }
+}
+
+QString familyFor(const char* family) {
+    for (std::size_t k = 0; k < std::size(kSubstitutes); ++k)
+        if (substituted[k] && std::strcmp(kSubstitutes[k].named, family) == 0)
+            return QString::fromUtf8(kSubstitutes[k].substitute);
+    return QString::fromUtf8(family);
 }
 
 int substituteStretch(const char* family) {

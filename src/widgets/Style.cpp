@@ -42,7 +42,7 @@ QPalette desktopPalette() {
 }
 
 QFont TFont::toQFont() const {
-    QFont font(QString::fromUtf8(family));
+    QFont font(familyFor(family));
     font.setPixelSize(pixels);
     font.setBold((style & fsBold) != 0);
     font.setItalic((style & fsItalic) != 0);
