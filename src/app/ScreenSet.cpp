@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWindow>
 
@@ -193,6 +194,11 @@ void prepareApplication() {
     // up to 10 MiB by default: the faces of every screen ever shown would stay, about 6 MiB once
     // all nine were seen. Those of the screen in front fit in this; others are drawn again.
     QPixmapCache::setCacheLimit(StyleFacesKiB);
+    // Qt splits a fill of more than a few dozen lines (a scroll bar's gradient) among the threads
+    // of the global pool and waits for them; for fills the size of these screens, waking and
+    // waiting for up to a thread per core costs more than the fill (about 3 ms of the first frame).
+    // One pool thread keeps that to one hand-over.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     readDecimalSeparatorFromSystem();
     installFontSubstitutes();
 }
