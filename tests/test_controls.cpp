@@ -202,39 +202,69 @@ class ControlsTest : public QObject {
 
     // A row whose options, picture or events do not fit its kind is refused with the layout error,
     // never downcast nor left unbound. (A plain screen's own methods serve as its handlers here.)
+    // The keyboard's events fit their kind as the pointer's do: the focus comes only to a control
+    // that takes it (a picture takes it when it acts), Escape only to one that gets keys or holds
+    // such controls. A picture with a click handler is a stop of the Tab key that a click leaves
+    // alone.
     void rowsThatDoNotFitTheirKindAreRefused_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<unsigned>("options");
         QTest::addColumn<bool>("picture");
         QTest::addColumn<bool>("click");
         QTest::addColumn<bool>("move");
+        QTest::addColumn<bool>("enter");
+        QTest::addColumn<bool>("escape");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("abort glyph on a bit button")
-            << int(Kind::BitBtn) << unsigned(AbortGlyph) << false << false << false << false;
+        QTest::newRow("abort glyph on a bit button") << int(Kind::BitBtn) << unsigned(AbortGlyph) << false
+                                                     << false << false << false << false << false;
         QTest::newRow("abort glyph on a push button")
-            << int(Kind::Button) << unsigned(AbortGlyph) << false << false << false << true;
+            << int(Kind::Button) << unsigned(AbortGlyph) << false << false << false << false << false << true;
         QTest::newRow("transparent edit box")
-            << int(Kind::Edit) << unsigned(Transparent) << false << false << false << true;
-        QTest::newRow("word-wrapped memo")
-            << int(Kind::Memo) << unsigned(WordWrap | ScrollV) << false << false << false << false;
+            << int(Kind::Edit) << unsigned(Transparent) << false << false << false << false << false << true;
+        QTest::newRow("word-wrapped memo") << int(Kind::Memo) << unsigned(WordWrap | ScrollV) << false
+                                           << false << false << false << false << false;
         QTest::newRow("scroll bars on a label")
-            << int(Kind::Label) << unsigned(ScrollV) << false << false << false << true;
+            << int(Kind::Label) << unsigned(ScrollV) << false << false << false << false << false << true;
         QTest::newRow("current panel")
-            << int(Kind::Panel) << unsigned(Current) << false << false << false << true;
+            << int(Kind::Panel) << unsigned(Current) << false << false << false << false << false << true;
         QTest::newRow("picture on a picture box")
-            << int(Kind::Image) << unsigned(NoOptions) << true << false << false << false;
+            << int(Kind::Image) << unsigned(NoOptions) << true << false << false << false << false << false;
         QTest::newRow("picture on a button")
-            << int(Kind::Button) << unsigned(NoOptions) << true << false << false << true;
+            << int(Kind::Button) << unsigned(NoOptions) << true << false << false << false << false << true;
         QTest::newRow("click on a picture box")
-            << int(Kind::Image) << unsigned(NoOptions) << false << true << true << false;
+            << int(Kind::Image) << unsigned(NoOptions) << false << true << true << false << false << false;
         QTest::newRow("click on a label")
-            << int(Kind::Label) << unsigned(NoOptions) << false << true << false << false;
+            << int(Kind::Label) << unsigned(NoOptions) << false << true << false << false << false << false;
         QTest::newRow("click on a memo")
-            << int(Kind::Memo) << unsigned(NoOptions) << false << true << false << true;
+            << int(Kind::Memo) << unsigned(NoOptions) << false << true << false << false << false << true;
         QTest::newRow("pointer move on a memo")
-            << int(Kind::Memo) << unsigned(NoOptions) << false << false << true << false;
-        QTest::newRow("click on a page control")
-            << int(Kind::PageControl) << unsigned(NoOptions) << false << true << false << true;
+            << int(Kind::Memo) << unsigned(NoOptions) << false << false << true << false << false << false;
+        QTest::newRow("click on a page control") << int(Kind::PageControl) << unsigned(NoOptions) << false
+                                                 << true << false << false << false << true;
+        QTest::newRow("focus on a button")
+            << int(Kind::Button) << unsigned(NoOptions) << false << false << false << true << true << false;
+        QTest::newRow("focus on an edit box")
+            << int(Kind::Edit) << unsigned(NoOptions) << false << false << false << true << false << false;
+        QTest::newRow("focus on an acting picture")
+            << int(Kind::Image) << unsigned(NoOptions) << false << true << false << true << false << false;
+        QTest::newRow("an acting picture without")
+            << int(Kind::Image) << unsigned(NoOptions) << false << true << false << false << false << false;
+        QTest::newRow("focus on a still picture")
+            << int(Kind::Image) << unsigned(NoOptions) << false << false << false << true << false << true;
+        QTest::newRow("focus on a label")
+            << int(Kind::Label) << unsigned(NoOptions) << false << false << false << true << false << true;
+        QTest::newRow("focus on a speed button") << int(Kind::SpeedButton) << unsigned(NoOptions) << false
+                                                 << false << false << true << false << true;
+        QTest::newRow("focus on a panel")
+            << int(Kind::Panel) << unsigned(NoOptions) << false << false << false << true << false << true;
+        QTest::newRow("Escape on a panel")
+            << int(Kind::Panel) << unsigned(NoOptions) << false << false << false << false << true << false;
+        QTest::newRow("Escape on a tab sheet") << int(Kind::TabSheet) << unsigned(NoOptions) << false << false
+                                               << false << false << true << false;
+        QTest::newRow("Escape on a label")
+            << int(Kind::Label) << unsigned(NoOptions) << false << false << false << false << true << true;
+        QTest::newRow("Escape on a speed button") << int(Kind::SpeedButton) << unsigned(NoOptions) << false
+                                                  << false << false << false << true << true;
     }
     void rowsThatDoNotFitTheirKindAreRefused() {
         QFETCH(int, kind);
@@ -242,55 +272,6 @@ class ControlsTest : public QObject {
         QFETCH(bool, picture);
         QFETCH(bool, click);
         QFETCH(bool, move);
-        QFETCH(bool, refused);
-        const Ctl rows[] = {{.kind = static_cast<Kind>(kind),
-                             .name = "Control1",
-                             .rect = {0, 0, 40, 20},
-                             .picture = picture ? ":/Unit1/Image3.jpg" : nullptr,
-                             .options = options,
-                             .onClick = click ? Handler(&TForm::Hide) : Handler(),
-                             .onMouseMove = move ? Handler(&TForm::Show) : Handler()}};
-        const WindowLayout window = {.caption = "Проба", .bounds = {0, 0, 200, 100}};
-        bool thrown = false;
-        try {
-            TForm screen(window, rows);
-            auto* made = screen.findChild<QWidget*>(QStringLiteral("Control1"));
-            QVERIFY(made);
-            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnClick), click);
-            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnMouseMove), move);
-        } catch (const LayoutError& error) {
-            thrown = true;
-            QVERIFY(QString::fromUtf8(error.what()).endsWith(QStringLiteral("Control1")));
-        }
-        QCOMPARE(thrown, refused);
-    }
-
-    // The keyboard's events fit their kind as the pointer's do: the focus comes only to a control
-    // that takes it (a picture takes it when it acts), Escape only to one that gets keys or holds
-    // such controls. A picture with a click handler is a stop of the Tab key that a click leaves
-    // alone.
-    void keyRowsThatDoNotFitTheirKindAreRefused_data() {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<bool>("click");
-        QTest::addColumn<bool>("enter");
-        QTest::addColumn<bool>("escape");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("focus on a button") << int(Kind::Button) << false << true << true << false;
-        QTest::newRow("focus on an edit box") << int(Kind::Edit) << false << true << false << false;
-        QTest::newRow("focus on an acting picture") << int(Kind::Image) << true << true << false << false;
-        QTest::newRow("an acting picture without") << int(Kind::Image) << true << false << false << false;
-        QTest::newRow("focus on a still picture") << int(Kind::Image) << false << true << false << true;
-        QTest::newRow("focus on a label") << int(Kind::Label) << false << true << false << true;
-        QTest::newRow("focus on a speed button") << int(Kind::SpeedButton) << false << true << false << true;
-        QTest::newRow("focus on a panel") << int(Kind::Panel) << false << true << false << true;
-        QTest::newRow("Escape on a panel") << int(Kind::Panel) << false << false << true << false;
-        QTest::newRow("Escape on a tab sheet") << int(Kind::TabSheet) << false << false << true << false;
-        QTest::newRow("Escape on a label") << int(Kind::Label) << false << false << true << true;
-        QTest::newRow("Escape on a speed button") << int(Kind::SpeedButton) << false << false << true << true;
-    }
-    void keyRowsThatDoNotFitTheirKindAreRefused() {
-        QFETCH(int, kind);
-        QFETCH(bool, click);
         QFETCH(bool, enter);
         QFETCH(bool, escape);
         QFETCH(bool, refused);
@@ -299,7 +280,10 @@ class ControlsTest : public QObject {
                              .name = "Control1",
                              .parent = sheet ? "PageControl1" : nullptr,
                              .rect = {0, 0, 40, 20},
+                             .picture = picture ? ":/Unit1/Image3.jpg" : nullptr,
+                             .options = options,
                              .onClick = click ? Handler(&TForm::Hide) : Handler(),
+                             .onMouseMove = move ? Handler(&TForm::Show) : Handler(),
                              .onEnter = enter ? Handler(&TForm::Show) : Handler(),
                              .onEscape = escape ? Handler(&TForm::Hide) : Handler()};
         std::vector<Ctl> rows;
@@ -312,8 +296,11 @@ class ControlsTest : public QObject {
             TForm screen(window, rows);
             auto* made = screen.findChild<QWidget*>(QStringLiteral("Control1"));
             QVERIFY(made);
-            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnEnter), enter);
-            QCOMPARE(bool(dynamic_cast<TControl*>(made)->OnEscape), escape);
+            const auto* madeControl = dynamic_cast<TControl*>(made);
+            QCOMPARE(bool(madeControl->OnClick), click);
+            QCOMPARE(bool(madeControl->OnMouseMove), move);
+            QCOMPARE(bool(madeControl->OnEnter), enter);
+            QCOMPARE(bool(madeControl->OnEscape), escape);
             if (static_cast<Kind>(kind) == Kind::Image)
                 QCOMPARE(made->focusPolicy(), click ? Qt::TabFocus : Qt::NoFocus);
         } catch (const LayoutError& error) {
