@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The program on a real X server under a window manager (Xvfb with openbox, metacity, xfwm4, icewm
-# or fluxbox; or mutter headless with its Xwayland), driven with xdotool as a user would:
+# The program on a real X server under a window manager (Xvfb with openbox, metacity, mutter,
+# xfwm4, icewm or fluxbox: GNOME on X11 is mutter there; or mutter-xwayland, GNOME on Wayland:
+# mutter headless with its Xwayland), driven with xdotool as a user would:
 #   - the bill and the author screen have their layouts' outer size on their first show, frame
 #     included, centred on the desktop (within 2 px);
 #   - a box from the menu's show handler (its animated picture is missing) sits on the menu, which
 #     is already up behind it, centred on it (within 5 px);
 #   - the menu stays up when the window manager closes it (Alt+F4, and its close button where it
 #     draws one), both of which do close a throwaway window;
-#   - the window manager's own minimise (its key or its caption button) minimises the menu and
-#     its task switch brings it back;
+#   - the window manager's own minimise (its key or its caption button) takes the menu off the
+#     screen and its task switch brings it back;
+#   - the menu's first courses button "<< Меню" brings the menu to the front;
 #   - a dish button brings its category screen, already open behind the menu or minimised, to the
 #     front with the focus;
 #   - an error box answered while the main screen is hidden and another program has the focus
@@ -56,6 +58,39 @@ map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
 is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
 is_unmapped() { [ "$(map_state "$1")" = IsUnMapped ]; }
 is_gone() { ! is_viewable "$1"; }
+# Prints "x y width height" of a window's client area on the screen.
+client_of() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+# Whether the screen shows the window: the pixels at its place, as far as it lies on the screen,
+# are its own (fewer than 2% differ). A compositing window manager (mutter) keeps a minimised
+# window mapped and only leaves it out of what it draws. Xwayland has no screen to read back (it
+# refuses the root window's pixels): there, the window manager's own word in WM_STATE stands
+# for what the compositor draws.
+shows_on_screen() { # WINDOW
+    if [ "$wm" = mutter-xwayland ]; then
+        [ "$(wm_state "$1")" = Normal ]
+        return
+    fi
+    local x y w h left top right bottom differ
+    read -r x y w h < <(client_of "$1")
+    left=$((x < 0 ? 0 : x)) top=$((y < 0 ? 0 : y))
+    right=$((x + w > screen_width ? screen_width : x + w))
+    bottom=$((y + h > screen_height ? screen_height : y + h))
+    [ "$right" -gt "$left" ] && [ "$bottom" -gt "$top" ] || return 1
+    w=$((right - left)) h=$((bottom - top))
+    import -window "$1" -crop "${w}x${h}+$((left - x))+$((top - y))" +repage "$work/own.ppm" 2>/dev/null || return 1
+    import -window root -crop "${w}x${h}+${left}+${top}" +repage "$work/screen.ppm" 2>/dev/null || return 1
+    differ=$(compare -metric AE -fuzz 5% "$work/own.ppm" "$work/screen.ppm" null: 2>&1) || true
+    [[ $differ =~ ^[0-9]+$ ]] && [ "$differ" -lt $((w * h / 50)) ]
+}
+# What the window manager set the window to: Iconic (minimised), Normal, or nothing.
+wm_state() { xprop -id "$1" WM_STATE | awk '/window state:/ {print $3}'; }
+# On show: mapped, not minimised, and drawn on the screen.
+is_on_show() { is_viewable "$1" && [ "$(wm_state "$1")" = Normal ] && shows_on_screen "$1"; }
+# Minimised by the window manager: Iconic, and gone from the screen.
+is_minimised() { [ "$(wm_state "$1")" = Iconic ] && ! shows_on_screen "$1"; }
 program_running() { kill -0 "$program_pid" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$program_pid/stat")" != Z ]; }
 # The one visible window of the program with this exact title.
 window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
@@ -65,8 +100,7 @@ hex() { printf '0x%x' "$1"; }
 # frame the window manager reports having drawn around it.
 outer_of() {
     local x y w h left=0 right=0 top=0 bottom=0 extents
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4}
-        /Absolute upper-left Y:/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+    read -r x y w h < <(client_of "$1")
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,)
     [ -z "$extents" ] || read -r left right top bottom <<<"$extents"
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
@@ -158,32 +192,65 @@ topmost_of_program() {
     done
 }
 is_on_top() { [ "$(topmost_of_program)" = "$(($1))" ]; }
-in_front() { is_viewable "$1" && is_active "$1" && is_on_top "$1"; }
+in_front() { is_on_show "$1" && is_active "$1" && is_on_top "$1"; }
 # What keeps a window from being in front, for a failure message.
 not_in_front() {
-    is_viewable "$1" || echo "it is not on show"
+    is_on_show "$1" || echo "it is not on show"
     is_active "$1" || echo "the keyboard focus is on $(hex "$(xdotool getwindowfocus)"), not $(hex "$1")"
     is_on_top "$1" || echo "$(hex "$(topmost_of_program)") is on top of it"
 }
 
-require_tools xprop xdotool xwininfo xmessage
+require_tools xprop xdotool xwininfo xmessage import compare
 x_session_begin "wm-session-$wm"
 unset WAYLAND_DISPLAY
-if [ "$wm" = mutter ]; then
+if [ "$wm" = mutter-xwayland ]; then
     require_tools mutter dbus-daemon
-    start_mutter
+    start_mutter_xwayland
 else
     require_tools Xvfb "$wm"
     # shellcheck disable=SC2119 # no arguments for the X server
     start_x
     start_wm "$wm"
 fi
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+
+# Under mutter as a Wayland compositor, keys typed into Xwayland reach the X clients only: the
+# window manager's own keys go in as the compositor's keyboard, through its remote-desktop API.
+# The helper takes chords on the FIFO behind descriptor 7 and answers on the one behind 8.
+remote_keyboard_answers() { # WORD SECONDS WHAT
+    local reply=
+    read -r -t "$2" -u 8 reply || true
+    [ "$reply" = "$1" ] || fail "mutter's remote keyboard $3: $(cat "$work/remote-keyboard.log")"
+}
+if [ "$wm" = mutter-xwayland ]; then
+    require_tools /usr/bin/python3
+    mkfifo "$work/chords" "$work/typed"
+    exec 7<>"$work/chords" 8<>"$work/typed"
+    start_group /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/remote_keyboard.py" \
+        "$work/chords" "$work/typed" </dev/null >"$work/remote-keyboard.log" 2>&1
+    remote_keyboard_answers ready "$startup_seconds" "did not come up"
+fi
+
+# A key with a modifier, as a hand types it: the modifier held a moment before the key and after
+# it. mutter takes no chord whose modifier comes down in the same instant as its key.
+chord() { # MODIFIER KEY
+    if [ "$wm" = mutter-xwayland ]; then
+        echo "$1 $2" >&7
+        remote_keyboard_answers "done" 5 "did not type $1+$2"
+        return
+    fi
+    xdotool keydown "$1"
+    sleep 0.2
+    xdotool key "$2"
+    sleep 0.2
+    xdotool keyup "$1"
+}
 
 # The window manager's two ways to close a window: Alt+F4 on it, and a click on the close button
 # at the right end of its caption bar.
 close_by_key() { # WINDOW
     xdotool windowactivate --sync "$1" 2>/dev/null
-    xdotool key alt+F4
+    chord Alt_L F4
 }
 close_by_button() { # WINDOW
     local x y width
@@ -204,8 +271,8 @@ minimise_by_wm() { # WINDOW
         read -r x y width _ < <(outer_of "$1")
         xdotool mousemove $((x + width - 43)) $((y + 10)) click 1
         ;;
-    metacity | mutter) xdotool key super+h ;;
-    *) xdotool key alt+F9 ;;
+    metacity | mutter | mutter-xwayland) chord Super_L h ;;
+    *) chord Alt_L F9 ;;
     esac
 }
 
@@ -259,7 +326,7 @@ centred_with_size "$author" "the author screen" 900 380
 # Its back button lies below its client area: clicks on the vertical scroll bar's track, below
 # its handle, scroll down to it. Scrolled to its end, the button's bottom (at 529) meets the
 # client area's.
-read -r author_width author_height < <(xwininfo -id "$author" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+read -r _ _ author_width author_height < <(client_of "$author")
 for _ in 1 2 3; do xdotool mousemove --window "$author" $((author_width - 8)) $((author_height - 30)) click 1; done
 sleep 0.3
 click_until "$author" 96 $((author_height - 13)) window_named "Главная" ||
@@ -311,9 +378,9 @@ program_running || fail "the program ended when the menu was closed"
 
 # Minimise through the window manager, and back through its task switch (what a task bar asks).
 minimise_by_wm "$menu"
-wait_until 5 is_unmapped "$menu" || fail "the window manager did not minimise the menu"
+wait_until 5 is_minimised "$menu" || fail "the window manager did not minimise the menu"
 xdotool windowactivate "$menu" 2>/dev/null || true
-wait_until 5 is_viewable "$menu" || fail "the menu did not come back"
+wait_until 5 is_on_show "$menu" || fail "the menu did not come back"
 
 # A dish shows its category screen in front of the menu; the menu comes to the front again; the
 # same dish brings the category screen, open behind it, to the front, and then again once it
@@ -341,11 +408,12 @@ wait_until 5 in_front "$menu" || fail "the menu did not come to the front: $(not
 open_first_dish
 wait_until 5 in_front "$courses" || fail "the first courses, open behind the menu, did not come to the front: $(not_in_front "$courses")"
 minimise_by_wm "$courses"
-wait_until 5 is_unmapped "$courses" || fail "the window manager did not minimise the first courses"
+wait_until 5 is_minimised "$courses" || fail "the window manager did not minimise the first courses"
 open_first_dish
 wait_until 5 in_front "$courses" || fail "the minimised first courses did not come to the front: $(not_in_front "$courses")"
-# Its back button leads to the menu.
-click_until "$courses" 80 560 in_front "$menu" || true
+# Its button "<< Меню" brings the menu to the front.
+click_until "$courses" 422 480 in_front "$menu" ||
+    fail "the menu did not come to the front from the first courses: $(not_in_front "$menu")"
 
 # Back to the main screen ("<<< Главная"), then to the hall selection (the picture under "Зал").
 # A hidden screen gave back its X window, so the main screen comes back as a new one.

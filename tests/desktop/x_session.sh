@@ -9,7 +9,7 @@
 #   x_session_begin NAME          # a private folder $work, the traps and the watchdog
 #   start_x [XVFB_ARGUMENT...]    # Xvfb on a free display; exports DISPLAY
 #   start_wm [WM]                 # a window manager on it (openbox unless named), once it manages windows
-#   start_mutter                  # or: mutter headless with its own Xwayland; exports DISPLAY
+#   start_mutter_xwayland         # or: mutter headless with its own Xwayland; exports DISPLAY
 #   start_session_bus             # a session bus of its own; exports its address
 #   start_group COMMAND...        # anything else, killed at the end with all it spawns
 #
@@ -87,22 +87,25 @@ start_group() {
     echo "$!" >>"$work/groups"
 }
 
+# The clock in milliseconds.
+now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
+
 # wait_until [-p PID] SECONDS COMMAND...: runs COMMAND, its output discarded, every 50 ms
 # until it succeeds (status 0), the seconds run out (1) or, with -p, the process PID is gone (2).
+# The seconds count from the start, however long each run of COMMAND takes.
 wait_until() {
     local pid=
     if [ "$1" = -p ]; then
         pid=$2
         shift 2
     fi
-    local tries=$(($1 * 20))
+    local deadline=$(($(now_ms) + $1 * 1000))
     shift
     until "$@" >/dev/null 2>&1; do
         if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
             return 2
         fi
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$(now_ms)" -lt "$deadline" ] || return 1
         sleep 0.05
     done
 }
@@ -151,13 +154,17 @@ start_session_bus() {
 
 # The window manager, as on a desktop: it frames, places and activates the windows. It is up
 # once it names its check window on the root window. Those that write settings of their own get
-# a home folder of their own; xfwm4 reads its settings over the session bus.
-start_wm() { # [openbox|metacity|xfwm4|icewm|fluxbox]
+# a home folder of their own; xfwm4 and mutter (GNOME on X11) talk over the session bus.
+start_wm() { # [openbox|metacity|mutter|xfwm4|icewm|fluxbox]
     local wm=${1:-openbox}
     mkdir -p "$work/home"
     case $wm in
     openbox) start_group openbox --sm-disable ;;
     metacity) start_group env HOME="$work/home" GSETTINGS_BACKEND=memory metacity --no-composite ;;
+    mutter)
+        start_session_bus
+        start_group env HOME="$work/home" GSETTINGS_BACKEND=memory mutter --x11 --replace
+        ;;
     xfwm4)
         start_session_bus
         start_group env HOME="$work/home" xfwm4 --compositor=off
@@ -172,7 +179,7 @@ start_wm() { # [openbox|metacity|xfwm4|icewm|fluxbox]
 # GNOME's mutter as a headless Wayland compositor with its own Xwayland, in place of Xvfb and a
 # window manager: it picks a free X display and names it in its log; exports DISPLAY and the
 # XAUTHORITY it made.
-start_mutter() {
+start_mutter_xwayland() {
     start_session_bus
     mkdir -p "$work/home"
     start_group env HOME="$work/home" GSETTINGS_BACKEND=memory mutter --headless --wayland \
