@@ -10,7 +10,7 @@
 #     draws one), both of which do close a throwaway window;
 #   - the window manager's own minimise (its key or its caption button) takes the menu off the
 #     screen and its task switch brings it back;
-#   - the menu's first courses button "<< Меню" brings the menu to the front;
+#   - the first courses' button "<< Меню" brings the menu back to the front;
 #   - a dish button brings its category screen, already open behind the menu or minimised, to the
 #     front with the focus;
 #   - an error box answered while the main screen is hidden and another program has the focus
