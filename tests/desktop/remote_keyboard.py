@@ -22,13 +22,11 @@ from gi.repository import Gio, GLib
 
 BUS_NAME = "org.gnome.Mutter.RemoteDesktop"
 SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
-# The keys the desktop run types, by their X keysym names.
+# The keys of mutter's own that the desktop run types (close, minimise), by their X keysym names.
 KEYSYMS = {
     "Alt_L": 0xFFE9,
     "Super_L": 0xFFEB,
-    "Return": 0xFF0D,
     "F4": 0xFFC1,
-    "F9": 0xFFC6,
     "h": 0x68,
 }
 # How long a hand holds a modifier before and after the key.
