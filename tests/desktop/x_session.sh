@@ -38,22 +38,39 @@ x_session_teardown() {
     # The shell's notices of the jobs ended here ("Aborted", "Terminated") would only mix into
     # the script's own last words.
     exec 2>/dev/null
-    for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
-        kill -TERM -- "-${groups[i]}" 2>/dev/null || true
-    done
-    # Every group is also a session. Children whose parent died stay zombies until init
-    # reaps them, so only live processes count here.
-    for _ in $(seq 40); do
-        [ "${#groups[@]}" -gt 0 ] || break
-        # shellcheck disable=SC2009 # pgrep cannot leave zombies out
-        ps -o stat= --sid "$(IFS=,; echo "${groups[*]}")" | grep -qv '^Z' || break
-        sleep 0.05
-    done
+    if [ "${#groups[@]}" -gt 0 ]; then
+        # The first process of each group first, so that one that ends its own children can do
+        # so in order: mutter, whose Xwayland goes first, leaves its X displays' lock files and
+        # sockets behind in /tmp, where every later X server has to step over them.
+        for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
+            kill -TERM "${groups[i]}" 2>/dev/null || true
+        done
+        all_ended 2 -p "$(IFS=,; echo "${groups[*]}")"
+        # Then what is left of the groups; every group is also a session.
+        for ((i = ${#groups[@]} - 1; i >= 0; i--)); do
+            kill -TERM -- "-${groups[i]}" 2>/dev/null || true
+        done
+        all_ended 2 --sid "$(IFS=,; echo "${groups[*]}")"
+    fi
     for i in "${groups[@]}"; do
         kill -KILL -- "-$i" 2>/dev/null || true
     done
     rm -rf "$work"
     exit "$status"
+}
+
+# Waits up to SECONDS until none of the processes ps selects with its arguments lives.
+# Children whose parent died stay zombies until init reaps them, so only live ones count.
+# shellcheck disable=SC2317 # called by the teardown
+all_ended() { # SECONDS PS_SELECTION...
+    local tries=$(($1 * 20))
+    shift
+    # shellcheck disable=SC2009 # pgrep cannot leave zombies out
+    while ps -o stat= "$@" | grep -qv '^Z'; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 0
+        sleep 0.05
+    done
 }
 
 # Makes the private folder $work (named after NAME), sets the traps that end everything
