@@ -56,7 +56,6 @@ click_until() {
 
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
 is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
-is_unmapped() { [ "$(map_state "$1")" = IsUnMapped ]; }
 is_gone() { ! is_viewable "$1"; }
 # Prints "x y width height" of a window's client area on the screen.
 client_of() {
