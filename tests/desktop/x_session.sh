@@ -79,6 +79,11 @@ x_session_begin() { # NAME
     require_tools setsid ps
     work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
     : >"$work/groups"
+    # No session bus but one the script starts (start_session_bus): without an address, the D-Bus
+    # library forks a helper to look for one, and under the address sanitizer a child forked while
+    # another thread holds the sanitizer's allocator lock never gets it (the ASan build hung there
+    # about once in ten starts).
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
     trap x_session_teardown EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
