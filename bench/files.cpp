@@ -6,6 +6,7 @@
 // touched), so nothing remembered of an earlier one is reused.
 //   bench_files [repetitions]
 #include "Guarded.h"
+#include "ProcessMemory.h"
 #include "app/ScreenSet.h"
 #include "core/FileRead.h"
 #include "screens/Unit1.h"
@@ -27,13 +28,11 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,16 +54,6 @@ class TimedApplication : public QApplication {
     }
     qint64 longestNs = 0;
 };
-
-qint64 statusKiB(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.starts_with(prefix))
-            return std::stoll(line.substr(prefix.size()));
-    return -1;
-}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -188,9 +177,7 @@ Figure measure(TimedApplication& app, const QString& path, int repetitions, int 
     const int boxesBefore = boxes;
     for (int k = 0; k < repetitions; ++k) {
         ::utimensat(AT_FDCWD, name.constData(), nullptr, 0); // seen anew
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const qint64 resident = statusKiB("VmRSS");
+        const std::int64_t resident = vk::test::startPeak();
         QElapsedTimer timer;
         timer.start();
         action();
@@ -201,7 +188,7 @@ Figure measure(TimedApplication& app, const QString& path, int repetitions, int 
         while (settle.elapsed() < settleMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         figure.longestEventMs = std::max(figure.longestEventMs, static_cast<double>(app.longestNs) / 1e6);
-        figure.peakMiB = std::max(figure.peakMiB, static_cast<double>(statusKiB("VmHWM") - resident) / 1024);
+        figure.peakMiB = std::max(figure.peakMiB, static_cast<double>(vk::test::peakAbove(resident)) / 1024);
     }
     figure.medianMs = median(times);
     figure.worstMs = *std::max_element(times.begin(), times.end());

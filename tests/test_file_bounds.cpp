@@ -5,6 +5,7 @@
 #include "screens/Unit6.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
+#include "support/ProcessMemory.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -17,7 +18,6 @@
 #include <QTest>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,7 +25,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,21 +61,6 @@ KindInfo infoOf(FileKind kind) {
         return {"2.mp3", FileBound::Music, 0};
     }
     return {};
-}
-
-// Kilobytes of the process's resident memory: now, and the most since the last reset.
-qint64 statusField(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.starts_with(prefix))
-            return std::stoll(line.substr(prefix.size()));
-    return -1;
-}
-
-void resetPeakMemory() {
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 QByteArray contentsOf(const QString& path) {
@@ -207,14 +191,11 @@ class FileBoundsTest : public QObject {
         qint64 peakKiB = 0;
     };
     static Cost measured(FileKind kind, int round) {
-        // Free memory goes back to the system first, so that any taken anew shows.
-        malloc_trim(0);
-        resetPeakMemory();
-        const qint64 resident = statusField("VmRSS");
+        const std::int64_t resident = test::startPeak();
         QElapsedTimer timer;
         timer.start();
         act(kind, round);
-        return {timer.elapsed(), statusField("VmHWM") - resident};
+        return {timer.elapsed(), test::peakAbove(resident)};
     }
 
   private slots:
@@ -241,7 +222,7 @@ class FileBoundsTest : public QObject {
             ::close(channel[0]);
             // The address space is held to what the process has, and what the heap can still
             // give is taken in blocks kept for good, but for a little left to handle the events.
-            const rlim_t held = static_cast<rlim_t>(statusField("VmSize") + 1024) * 1024;
+            const rlim_t held = static_cast<rlim_t>(test::statusKiB("VmSize") + 1024) * 1024;
             rlimit limit{};
             ::getrlimit(RLIMIT_AS, &limit);
             const rlim_t before = limit.rlim_cur;
