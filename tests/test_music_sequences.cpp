@@ -36,10 +36,12 @@ class MusicSequencesTest : public QObject {
 
     // A working directory with the music files less the missing ones, then the program's screens.
     void start(const QStringList& missing) {
-        fx.emplace([&](const test::DataDir& data) {
-            for (const QString& name : missing)
-                data.remove(name);
-        });
+        fx.emplace(
+            [&](const test::DataDir& data) {
+                for (const QString& name : missing)
+                    data.remove(name);
+            },
+            test::ScreenFixture::Start::AllAtOnce);
         player = &Form1->MediaPlayer1;
     }
 

@@ -77,11 +77,11 @@ static void mainScreenAloneEnds() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void createScreens() {
+void createScreens(Music music) {
     mainScreenAloneEnds();
     for (const ScreenEntry& entry : ScreenSet) {
         entry.create();
-        if (&entry == &ScreenSet.front())
+        if (&entry == &ScreenSet.front() && music == Music::Starts)
             guarded([] { Form1->FormCreate(); });
     }
 }

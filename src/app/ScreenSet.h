@@ -25,9 +25,12 @@ extern const std::array<ScreenEntry, 9> ScreenSet;
 // that screen does not exist.
 TForm* screenNamed(std::string_view instance);
 
+// Whether the main screen's creation handler, which starts the music, runs as the screens are made.
+enum class Music { Starts, StaysOff };
 // Creates the nine screens in their fixed order, the main screen first, whose creation handler runs
-// right after it; none is shown.
-void createScreens();
+// right after it unless the music stays off (the player closed and no audio output opened); none
+// is shown.
+void createScreens(Music music);
 // The program's start: creates the main screen; the other eight are created after its first frame
 // (showMainScreen), or when one is reached before that.
 void createMainScreen();
