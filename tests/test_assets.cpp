@@ -1,5 +1,6 @@
 // The pictures compiled into the program, the data files beside it, and the font substitutes.
 
+#include "support/TestMain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Style.h"
 
@@ -183,5 +184,5 @@ void TestAssets::fontSubstitutes() {
     QVERIFY(QFontDatabase::writingSystems(substitute).contains(QFontDatabase::Cyrillic));
 }
 
-QTEST_MAIN(TestAssets)
+VK_TEST_MAIN(TestAssets)
 #include "test_assets.moc"

@@ -4,6 +4,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,5 +228,5 @@ class HostileFilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(HostileFilesTest)
+VK_TEST_MAIN(HostileFilesTest)
 #include "test_hostile_files.moc"

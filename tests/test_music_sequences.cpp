@@ -3,6 +3,7 @@
 #include "screens/Unit7.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -158,5 +159,5 @@ class MusicSequencesTest : public QObject {
     }
 };
 
-QTEST_MAIN(MusicSequencesTest)
+VK_TEST_MAIN(MusicSequencesTest)
 #include "test_music_sequences.moc"

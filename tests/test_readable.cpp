@@ -7,6 +7,7 @@
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -605,5 +606,5 @@ class ReadableTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReadableTest)
+VK_TEST_MAIN(ReadableTest)
 #include "test_readable.moc"

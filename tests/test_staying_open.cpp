@@ -9,6 +9,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -230,5 +231,5 @@ class StayingOpenTest : public QObject {
     }
 };
 
-QTEST_MAIN(StayingOpenTest)
+VK_TEST_MAIN(StayingOpenTest)
 #include "test_staying_open.moc"

@@ -6,6 +6,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -260,5 +261,5 @@ class Unit1Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit1Test)
+VK_TEST_MAIN(Unit1Test)
 #include "test_unit1.moc"
