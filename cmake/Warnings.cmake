@@ -3,7 +3,7 @@
 include_guard(GLOBAL)
 add_library(vk_warnings INTERFACE)
 target_compile_options(vk_warnings INTERFACE -Wall -Wextra -Wshadow -Wconversion -Wold-style-cast
-    -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+                                             -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
 # Every connection to a function object names the object it acts on, so that it ends with that
 # object. Qt 6.7 and later refuse the connect() without one under this macro; on older Qt, clazy's
 # connect-3arg-lambda check (tools/dev test) finds them.

@@ -2,7 +2,11 @@
 # with its type and message, Russian texts as they read in failing comparisons, and the function
 # after them run and passed.
 #   cmake -DSUITE=<failing_suite executable> -P failing-suite.cmake
-execute_process(COMMAND ${SUITE} OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
+execute_process(
+    COMMAND ${SUITE}
+    OUTPUT_VARIABLE output
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
 set(expected
     "FAIL!  : FailingSuite::missingControl() threw vk::LayoutError: no such control: Edit9"
     "Actual   (QStringLiteral(\"Первые блюда\")): \"Первые блюда\""
