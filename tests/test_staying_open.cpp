@@ -63,7 +63,7 @@ class BoxAnswerer {
     QList<SeenBox> seen_;
 };
 
-// Runs the event loop with `act` as its first event; it ends 300 ms after `act` is done. The loop's
+// Runs the event loop with `act` as its first event; it ends 50 ms after `act` is done. The loop's
 // exit code: 7 when it ran to that end, something else when anything else ended it first. The timers
 // go with the call, so none is left to end a later loop.
 int runLoopWith(const std::function<void()>& act) {
@@ -74,7 +74,7 @@ int runLoopWith(const std::function<void()>& act) {
         timer->setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, &start, [&act, &end] {
         act();
-        end.start(300);
+        end.start(50);
     });
     QObject::connect(&end, &QTimer::timeout, &end, [] { QCoreApplication::exit(7); });
     QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [] { QCoreApplication::exit(1); });
