@@ -257,6 +257,10 @@ int runProgram(int argc, char** argv) {
         code = QApplication::exec();
     }
     destroyScreens();
+    // A run ended early (a signal within its first milliseconds) may not have taken the icon yet:
+    // its decoding uses the application object's image plugins, so it ends before they go.
+    if (iconImages().valid())
+        iconImages().wait();
     return code;
 }
 

@@ -146,9 +146,15 @@ box_on() { # SCREEN WHAT
     xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(hex "$screen")" ||
         fail "the box for $what does not belong to its screen"
     is_viewable "$screen" || fail "the screen of the box for $what is not on show"
-    # The window manager may still be placing it for the frame it drew.
+    # The window manager may still be placing it for the frame it drew; on a loaded machine that
+    # can take it more than a moment.
+    # shellcheck disable=SC2317 # called by wait_until
+    box_centred() {
+        read -r dx dy < <(centre_offset "$(outer_of "$box")" "$(outer_of "$screen")")
+        within 10 "$dx" "$dy"
+    }
     sleep 0.3
-    read -r dx dy < <(centre_offset "$(outer_of "$box")" "$(outer_of "$screen")")
+    wait_until 5 box_centred || true
     echo "$wm: the box for $what is $((dx / 2)), $((dy / 2)) px off its screen's centre" >&2
     within 10 "$dx" "$dy" ||
         fail "the box for $what is $((dx / 2)), $((dy / 2)) px off its screen's centre"
