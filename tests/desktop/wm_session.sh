@@ -15,7 +15,8 @@
 #     front with the focus;
 #   - an error box answered while the main screen is hidden and another program has the focus
 #     sits on the screen in front and leaves the program running;
-#   - without its first track, the program's box comes over the main screen, already up behind it;
+#   - without its first track, the program's box comes over the main screen, already up behind it,
+#     and Ctrl+Q ends the program with status 0;
 #   - SIGTERM ends the program within a second, with status 0.
 # Fails (never skips) when the X server or the window manager cannot start.
 # Usage: wm_session.sh WINDOW_MANAGER PROGRAM DATA_FOLDER
@@ -298,8 +299,11 @@ wait_until 10 window_named "Главная" || fail "the main screen did not app
 box=$(box_on "$(window_named "Главная")" "the missing first track")
 answer "$box"
 is_viewable "$(window_named "Главная")" || fail "the main screen went away with the box of the missing track"
-kill -TERM "$program_pid"
-wait "$program_pid" || fail "the program without its first track did not end cleanly"
+# Ctrl+Q ends it, as the main screen's "X" does.
+xdotool windowactivate --sync "$(window_named "Главная")" 2>/dev/null
+chord Control_L q
+wait_until 5 sh -c "! kill -0 $program_pid" || fail "Ctrl+Q did not end the program"
+wait "$program_pid" || fail "the program ended by Ctrl+Q with status $?"
 
 # The program in a copy of its data folder, without the menu's animated picture and the second
 # hall's picture.

@@ -7,7 +7,7 @@
 #     package the package depends on;
 #   - unpacked into a folder of its own (dpkg -x) and started from a folder without its files on an
 #     X server with a window manager, the program shows its main screen with the installed animated
-#     picture and no box, plays its music, and leaves the system outside that folder as it was.
+#     picture and no box, plays its music, gives its windows the entry's StartupWMClass as their class, and leaves the system outside that folder as it was.
 # Usage: check_package.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -18,7 +18,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../desktop/x_session.sh"
 
 require_tools cpack lintian appstreamcli desktop-file-validate man dpkg dpkg-deb Xvfb openbox xdotool \
-    xwininfo import convert compare
+    xprop xwininfo import convert compare
 x_session_begin vk-package
 
 # What a run could change outside its own folder, if it installed or wrote anything.
@@ -59,6 +59,10 @@ while read -r library; do
     grep -qx "$owner" <<<"$depends" || fail "$library is in $owner, which the package does not depend on"
     echo "opened at run time: $library, from $owner, a dependency"
 done <"$build/runtime-libraries.txt"
+translations=$(dpkg -S /usr/share/qt6/translations/qtbase_ru.qm | sed 's/[:,].*//') ||
+    fail "no installed package holds Qt's Russian texts"
+grep -qx "$translations" <<<"$depends" || fail "Qt's Russian texts are in $translations, which the package does not depend on"
+echo "Qt's Russian texts: from $translations, a dependency"
 
 # The unpacked program, started where none of its files are.
 # shellcheck disable=SC2119 # Xvfb with the session's defaults
@@ -77,6 +81,13 @@ sleep 2 # the music's start and the pictures' loads, whose failures would raise 
 main=$(window_named "Главная")
 [ -n "$main" ] || fail "the unpacked program shows no main screen"
 grep -q SDLAudio /proc/"$program_pid"/task/*/comm || fail "the unpacked program plays no music"
+
+# A dock ties the windows to the installed entry by their class, the class half of WM_CLASS.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$root"/usr/share/applications/*.desktop)
+window_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+[[ -n $entry_class && $window_class = "$entry_class" ]] ||
+    fail "the main screen's class \"$window_class\" is not the desktop entry's StartupWMClass \"$entry_class\""
+echo "the windows' class \"$window_class\" is the desktop entry's StartupWMClass"
 
 # The animated picture beside the photograph is the installed 1.gif, drawn over the built-in one.
 import -window "$main" -crop 217x193+624+128 +repage "$work/shown.png"
