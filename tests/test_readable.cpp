@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 
@@ -160,6 +162,62 @@ double textContrast(const QImage& withText, const QImage& withoutText) {
         for (int x = 0; x < withText.width(); ++x)
             best = std::max(best, contrast(withText.pixel(x, y), withoutText.pixel(x, y)));
     return best;
+}
+
+// The desktop palettes a user may run the program under. Each is given as the desktop gives it,
+// a colour for each role.
+QPalette paletteOf(QColor window, QColor base, QColor button, QColor text, QColor highlight) {
+    QPalette palette(text, button, button.lighter(130), button.darker(130), button.darker(110), text,
+                     text.lighter(150), base, window);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    return palette;
+}
+QPalette desktopPaletteNamed(const QString& name) {
+    if (name == "Adwaita-dark")
+        return paletteOf(QColor(0x353535), QColor(0x2d2d2d), QColor(0x353535), QColor(0xeeeeec),
+                         QColor(0x15539e));
+    if (name == "dark Fusion")
+        return paletteOf(QColor(0x353535), QColor(0x2a2a2a), QColor(0x353535), Qt::white, QColor(0x2a82da));
+    if (name == "high contrast")
+        return paletteOf(Qt::black, Qt::black, Qt::black, Qt::white, QColor(0x00ffff));
+    return QApplication::style()->standardPalette(); // light
+}
+
+// What a screen (on one of its pages) draws of its layout, its pictures left out: they are the
+// same on every palette, and the animated ones move.
+QImage layoutPictureOf(int number, int page) {
+    TForm* screen = openOn(number, page);
+    QList<QWidget*> hidden;
+    for (QWidget* picture : screen->findChildren<TImage*>())
+        if (picture->isVisible()) {
+            picture->hide();
+            hidden << picture;
+        }
+    QWidget* viewport = screen->scrollArea()->viewport();
+    QImage drawn = pictureOf(viewport);
+    for (QWidget* picture : hidden)
+        picture->show();
+    // The scroll bars of the texts follow the desktop, as the screens' own do.
+    QPainter painter(&drawn);
+    for (const QScrollBar* bar : viewport->findChildren<QScrollBar*>())
+        if (bar->isVisible())
+            painter.fillRect(QRect(bar->mapTo(viewport, QPoint(0, 0)), bar->size()), Qt::magenta);
+    painter.end();
+    static_cast<QWidget*>(screen)->hide();
+    return drawn;
+}
+
+// Every screen, each dish page of the category screens: (screen, page).
+QList<QPair<int, int>> everyScreenAndPage() {
+    QList<QPair<int, int>> all;
+    for (int number = 1; number <= 9; ++number) {
+        const int pages = number >= 2 && number <= 5 ? 4 : 0;
+        for (int page = pages > 0 ? 1 : 0; page <= pages; ++page)
+            all.append({number, page});
+    }
+    return all;
 }
 
 } // namespace
@@ -529,6 +587,85 @@ class ReadableTest : public QObject {
                                               .arg(button.x())
                                               .arg(button.y())));
         }
+    }
+
+    // Under a dark or high-contrast desktop palette, the surfaces under the layouts' fixed text
+    // colours keep the light colours the layouts were drawn against: every screen and dish page
+    // draws as under the light palette, so its texts keep their contrast.
+    void surfacesKeepTheirLightColours_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* name : {"Adwaita-dark", "dark Fusion", "high contrast"})
+            QTest::newRow(name) << name;
+    }
+    void surfacesKeepTheirLightColours() {
+        QFETCH(QString, palette);
+        const QPalette before = QApplication::palette();
+        QList<QImage> light;
+        QApplication::setPalette(desktopPaletteNamed("light"));
+        fx->restart({});
+        for (const auto& [number, page] : everyScreenAndPage())
+            light << layoutPictureOf(number, page);
+        QApplication::setPalette(desktopPaletteNamed(palette));
+        fx->restart({});
+        QStringList changed;
+        const auto all = everyScreenAndPage();
+        for (qsizetype k = 0; k < all.size(); ++k) {
+            const QImage now = layoutPictureOf(all[k].first, all[k].second);
+            int differ = 0;
+            for (int y = 0; y < std::min(now.height(), light[k].height()); ++y)
+                for (int x = 0; x < std::min(now.width(), light[k].width()); ++x)
+                    differ += now.pixel(x, y) != light[k].pixel(x, y) ? 1 : 0;
+            if (differ > 0 || now.size() != light[k].size())
+                changed << QString("screen %1 page %2: %3 pixels")
+                               .arg(all[k].first)
+                               .arg(all[k].second)
+                               .arg(differ);
+        }
+        QApplication::setPalette(before);
+        fx->restart({});
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
+    // A scroll bar's thumb stands at 3:1 or more against its track, under every desktop palette.
+    void scrollBarThumbStandsOut_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* name : {"light", "Adwaita-dark", "dark Fusion", "high contrast"})
+            QTest::newRow(name) << name;
+    }
+    void scrollBarThumbStandsOut() {
+        QFETCH(QString, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(desktopPaletteNamed(palette));
+        fx->restart({});
+        double worst = 21;
+        // The first courses scroll sideways, the author screen down.
+        for (QScrollBar* bar : {openOn(2, 1)->scrollArea()->horizontalScrollBar(),
+                                openOn(7, 0)->scrollArea()->verticalScrollBar()}) {
+            QVERIFY(bar->isVisible());
+            const QImage picture = pictureOf(bar);
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.pageStep = bar->pageStep();
+            option.singleStep = bar->singleStep();
+            const QRect thumb =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect groove =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+            // The track beyond the thumb, wherever there is more of it.
+            const QPoint trackAt =
+                bar->orientation() == Qt::Vertical
+                    ? QPoint(groove.center().x(), thumb.bottom() + (groove.bottom() - thumb.bottom()) / 2)
+                    : QPoint(thumb.right() + (groove.right() - thumb.right()) / 2, groove.center().y());
+            worst = std::min(worst, contrast(picture.pixel(thumb.center()), picture.pixel(trackAt)));
+        }
+        QApplication::setPalette(before);
+        fx->restart({});
+        QVERIFY2(worst >= 3, qPrintable(QString("thumb against track %1 : 1").arg(worst)));
     }
 
   private:

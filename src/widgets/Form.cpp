@@ -93,7 +93,7 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QPalette palette = QApplication::palette();
+    QPalette palette = layoutPalette();
     setRole(palette, QPalette::Window, window.color);
     setTextColour(palette, window.font.color);
     setPalette(palette);
@@ -103,8 +103,8 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->verticalScrollBar()->setPalette(desktopPalette());
-    scrollArea_->horizontalScrollBar()->setPalette(desktopPalette());
+    setScrollBarLook(scrollArea_->verticalScrollBar());
+    setScrollBarLook(scrollArea_->horizontalScrollBar());
     scrollArea_->setWidgetResizable(true);
     // A click on the bare screen takes the focus off the controls, but the scroll area shows
     // nothing and is no stop of the Tab key.
@@ -353,7 +353,7 @@ TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
 
     const TFont font = row.font.isSet() ? row.font : inherited.font.at(parent);
     const TColor colour = row.color != clNone ? row.color : facts.defaultColour;
-    QPalette palette = QApplication::palette();
+    QPalette palette = layoutPalette();
     setRole(palette, QPalette::Window, inherited.colour.at(parent));
     setTextColour(palette, font.color);
     if (facts.colourRole != QPalette::NoRole && colour != clNone)
