@@ -114,6 +114,17 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     // The client goes into the scroll area while still empty: putting it there shows and polishes
     // it, and controls polished now would measure their fonts long before anyone sees them.
     scrollArea_->setWidget(client_);
+    // A control that takes the focus, by Tab or otherwise, comes into view whole (as far as the
+    // screen shows) when the screen is smaller than its layout; the scroll area's own care is
+    // for the text cursor only.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !client_->isAncestorOf(now))
+            return;
+        constexpr int Margin = 4;
+        const QRect control(now->mapTo(client_, QPoint(0, 0)), now->size());
+        scrollArea_->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + Margin,
+                                   control.height() / 2 + Margin);
+    });
     if (window.onShow && *window.onShow.screen != screenType_)
         throw LayoutError(std::string("show handler of another screen's class: ") + window.caption);
     build(layout);
@@ -554,16 +565,22 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::placeForShow() {
     const QSize outerSize(windowLayout_.bounds.width, windowLayout_.bounds.height);
     QRect outer(QPoint(windowLayout_.bounds.left, windowLayout_.bounds.top), outerSize);
-    if (windowLayout_.centred) {
-        if (const QScreen* screen = QApplication::primaryScreen()) {
-            // On a desktop smaller than the screen, its caption bar and left edge stay on it.
-            const QRect desktop = screen->availableGeometry();
-            outer = centredOuter(outerSize, desktop);
-            outer.moveTopLeft(
-                QPoint(std::max(outer.left(), desktop.left()), std::max(outer.top(), desktop.top())));
-        }
-    } else if (lastOuter_) {
+    if (lastOuter_ && !windowLayout_.centred)
         outer.moveTopLeft(lastOuter_->topLeft());
+    const QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        // Never larger than the work area of the monitor it opens on, frame included: a larger
+        // layout keeps its size inside and scrolls. A pixel short of the whole work area, which
+        // some window managers (xfwm4) take as a request to maximise and then place by their own
+        // rules.
+        const QRect desktop = screen->availableGeometry();
+        const QSize largest = desktop.size() - QSize(1, 1);
+        outer.setSize(outer.size().boundedTo(largest));
+        if (windowLayout_.centred)
+            outer = centredOuter(outer.size(), desktop);
+        outer = fittedInto(outer, desktop);
     }
     if (windowLayout_.borderless) {
         setGeometry(outer);

@@ -299,9 +299,10 @@ wait_until 10 window_named "Главная" || fail "the main screen did not app
 box=$(box_on "$(window_named "Главная")" "the missing first track")
 answer "$box"
 is_viewable "$(window_named "Главная")" || fail "the main screen went away with the box of the missing track"
-# Ctrl+Q ends it, as the main screen's "X" does.
+# Ctrl+Q ends it, as the main screen's "X" does: a key of the program's own, typed on the X
+# server under every window manager.
 xdotool windowactivate --sync "$(window_named "Главная")" 2>/dev/null
-chord Control_L q
+xdotool key ctrl+q
 wait_until 5 sh -c "! kill -0 $program_pid" || fail "Ctrl+Q did not end the program"
 wait "$program_pid" || fail "the program ended by Ctrl+Q with status $?"
 
