@@ -36,12 +36,15 @@ QStringList spokenEntries(QMenu* menu) {
 // The scroll bars' menus run their own event loop until they close.
 QStringList contextMenuOf(QWidget* control) {
     QStringList names;
-    QTimer::singleShot(0, control, [&names] {
+    QTimer reader;
+    reader.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, &reader, [&names] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             names = spokenEntries(menu);
             menu->close();
         }
     });
+    reader.start(0);
     const QPoint at = control->rect().center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, control->mapToGlobal(at));
     QApplication::sendEvent(control, &event);

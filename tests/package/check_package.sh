@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks it as Debian's tools do:
-#   - lintian: no error, no warning, and no information tag without its reasoned override;
-#   - the metainfo passes appstreamcli, the desktop entry desktop-file-validate, and the manual
-#     page renders with no warning and is the one `man vkusnella` finds;
-#   - every library the program opens at run time (the build's runtime-libraries.txt) is in a
-#     package the package depends on;
+#   - lintian --pedantic: no tag without its reasoned override;
+#   - the metainfo passes appstreamcli --pedantic (its one note argued below), the desktop entry
+#     desktop-file-validate, and the manual page renders with no warning and is the one
+#     `man vkusnella` finds;
+#   - every library the program opens at run time (the build's runtime-libraries.txt), and Qt's
+#     Russian texts, are in packages the package depends on;
 #   - unpacked into a folder of its own (dpkg -x) and started from a folder without its files on an
 #     X server with a window manager, the program shows its main screen with the installed animated
-#     picture and no box, plays its music, gives its windows the entry's StartupWMClass as their class, and leaves the system outside that folder as it was.
+#     picture and no box, plays its music, gives its windows the desktop entry's StartupWMClass as
+#     their class, and leaves the system outside that folder as it was.
 # Usage: check_package.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -35,15 +37,22 @@ deb=$(ls "$build"/vkusnella_*.deb)
 echo "built $deb"
 
 status=0
-lintian --display-info --tag-display-limit 0 --fail-on error,warning,info "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
-[ "$status" -eq 0 ] || fail "lintian found errors, warnings or information tags with no override (status $status)"
-echo "lintian: no error, no warning, no information tag left"
+[ "$status" -eq 0 ] || fail "lintian found errors, warnings, information or pedantic tags with no override (status $status)"
+echo "lintian --pedantic: no tag left"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not validate"
+# appstreamcli has no overrides of its own: the one pedantic note it may give is argued here. The
+# id's last part is capitalised, as the reverse-DNS names of desktop applications usually are; it
+# is also the desktop entry's file name, which docks and menus already know.
+appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 ||
+    fail "the metainfo does not validate: $(cat "$work/appstream.log")"
+notes=$(grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-contains-uppercase-letter ' || true)
+[ -z "$notes" ] || fail "appstreamcli --pedantic notes the metainfo: $notes"
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "the desktop entry does not validate"
 manual="$root/usr/share/man/man1/vkusnella.1.gz"
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
