@@ -174,7 +174,14 @@ QPalette paletteOf(QColor window, QColor base, QColor button, QColor text, QColo
     palette.setColor(QPalette::ToolTipText, text);
     return palette;
 }
+// The palette the desktop gave the program at its start.
+QPalette& startPalette() {
+    static QPalette palette;
+    return palette;
+}
 QPalette desktopPaletteNamed(const QString& name) {
+    if (name == "the desktop's")
+        return startPalette();
     if (name == "Adwaita-dark")
         return paletteOf(QColor(0x353535), QColor(0x2d2d2d), QColor(0x353535), QColor(0xeeeeec),
                          QColor(0x15539e));
@@ -229,6 +236,13 @@ class ReadableTest : public QObject {
 
   private slots:
     void initTestCase() {
+        startPalette() = QApplication::palette();
+        // Run under a dark desktop theme, the suite makes sure the theme did take effect.
+        if (qEnvironmentVariableIsSet("VK_DARK_DESKTOP")) {
+            const QColor window = startPalette().color(QPalette::Window);
+            QVERIFY2(window.lightnessF() < 0.3,
+                     qPrintable("the desktop's palette is light: " + window.name()));
+        }
         setDecimalSeparator(',');
         fx.emplace();
     }
@@ -594,7 +608,7 @@ class ReadableTest : public QObject {
     // draws as under the light palette, so its texts keep their contrast.
     void surfacesKeepTheirLightColours_data() {
         QTest::addColumn<QString>("palette");
-        for (const char* name : {"Adwaita-dark", "dark Fusion", "high contrast"})
+        for (const char* name : {"Adwaita-dark", "dark Fusion", "high contrast", "the desktop's"})
             QTest::newRow(name) << name;
     }
     void surfacesKeepTheirLightColours() {
@@ -629,7 +643,7 @@ class ReadableTest : public QObject {
     // A scroll bar's thumb stands at 3:1 or more against its track, under every desktop palette.
     void scrollBarThumbStandsOut_data() {
         QTest::addColumn<QString>("palette");
-        for (const char* name : {"light", "Adwaita-dark", "dark Fusion", "high contrast"})
+        for (const char* name : {"light", "Adwaita-dark", "dark Fusion", "high contrast", "the desktop's"})
             QTest::newRow(name) << name;
     }
     void scrollBarThumbStandsOut() {
