@@ -196,21 +196,19 @@ QPalette desktopPaletteNamed(const QString& name) {
 // same on every palette, and the animated ones move.
 QImage layoutPictureOf(int number, int page) {
     TForm* screen = openOn(number, page);
-    QList<QWidget*> hidden;
-    for (QWidget* picture : screen->findChildren<TImage*>())
-        if (picture->isVisible()) {
-            picture->hide();
-            hidden << picture;
-        }
     QWidget* viewport = screen->scrollArea()->viewport();
     QImage drawn = pictureOf(viewport);
-    for (QWidget* picture : hidden)
-        picture->show();
-    // The scroll bars of the texts follow the desktop, as the screens' own do.
+    // Left out: the pictures, and the scroll bars of the texts, which follow the desktop as the
+    // screens' own do.
     QPainter painter(&drawn);
-    for (const QScrollBar* bar : viewport->findChildren<QScrollBar*>())
-        if (bar->isVisible())
-            painter.fillRect(QRect(bar->mapTo(viewport, QPoint(0, 0)), bar->size()), Qt::magenta);
+    QList<QWidget*> left;
+    for (QWidget* picture : viewport->findChildren<TImage*>())
+        left << picture;
+    for (QWidget* bar : viewport->findChildren<QScrollBar*>())
+        left << bar;
+    for (const QWidget* part : left)
+        if (part->isVisibleTo(screen))
+            painter.fillRect(QRect(part->mapTo(viewport, QPoint(0, 0)), part->size()), Qt::magenta);
     painter.end();
     static_cast<QWidget*>(screen)->hide();
     return drawn;
@@ -626,14 +624,22 @@ class ReadableTest : public QObject {
         for (qsizetype k = 0; k < all.size(); ++k) {
             const QImage now = layoutPictureOf(all[k].first, all[k].second);
             int differ = 0;
+            QRect where;
             for (int y = 0; y < std::min(now.height(), light[k].height()); ++y)
                 for (int x = 0; x < std::min(now.width(), light[k].width()); ++x)
-                    differ += now.pixel(x, y) != light[k].pixel(x, y) ? 1 : 0;
+                    if (now.pixel(x, y) != light[k].pixel(x, y)) {
+                        ++differ;
+                        where |= QRect(x, y, 1, 1);
+                    }
             if (differ > 0 || now.size() != light[k].size())
-                changed << QString("screen %1 page %2: %3 pixels")
+                changed << QString("screen %1 page %2: %3 pixels within %4x%5+%6+%7")
                                .arg(all[k].first)
                                .arg(all[k].second)
-                               .arg(differ);
+                               .arg(differ)
+                               .arg(where.width())
+                               .arg(where.height())
+                               .arg(where.x())
+                               .arg(where.y());
         }
         QApplication::setPalette(before);
         fx->restart({});
