@@ -174,12 +174,51 @@ QPalette paletteOf(QColor window, QColor base, QColor button, QColor text, QColo
     palette.setColor(QPalette::ToolTipText, text);
     return palette;
 }
+// The palette Qt gives a desktop that names none: its light Fusion colours.
+QPalette qtsLightPalette() {
+    const QColor window(0xef, 0xef, 0xef);
+    const QColor shadow = window.darker(150).darker(135);
+    const QColor disabledText(0xbe, 0xbe, 0xbe);
+    QPalette palette(Qt::black, window, window.lighter(150), window.darker(150), window.darker(130),
+                     Qt::black, Qt::white);
+    palette.setBrush(QPalette::Midlight, window.darker(130).lighter(110));
+    palette.setBrush(QPalette::Shadow, shadow);
+    palette.setBrush(QPalette::HighlightedText, Qt::white);
+    for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setBrush(QPalette::Disabled, text, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::Base, window);
+    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(0xd1, 0xd1, 0xd1).darker(110));
+    palette.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setBrush(QPalette::Active, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    palette.setBrush(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    return palette;
+}
+
+QPalette givenPaletteNamed(const QString& name);
+
 // The palette the desktop gave the program at its start.
 QPalette& startPalette() {
     static QPalette palette;
     return palette;
 }
+// The palette with each of its colours marked as set: the application palette is otherwise
+// completed from the desktop theme's own.
+QPalette everyColourSet(QPalette palette) {
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole)
+                palette.setBrush(g, r, palette.brush(g, r));
+        }
+    return palette;
+}
 QPalette desktopPaletteNamed(const QString& name) {
+    return everyColourSet(givenPaletteNamed(name));
+}
+QPalette givenPaletteNamed(const QString& name) {
     if (name == "the desktop's")
         return startPalette();
     if (name == "Adwaita-dark")
@@ -189,7 +228,7 @@ QPalette desktopPaletteNamed(const QString& name) {
         return paletteOf(QColor(0x353535), QColor(0x2a2a2a), QColor(0x353535), Qt::white, QColor(0x2a82da));
     if (name == "high contrast")
         return paletteOf(Qt::black, Qt::black, Qt::black, Qt::white, QColor(0x00ffff));
-    return QApplication::style()->standardPalette(); // light
+    return qtsLightPalette();
 }
 
 // What a screen (on one of its pages) draws of its layout, its pictures left out: they are the
@@ -197,18 +236,28 @@ QPalette desktopPaletteNamed(const QString& name) {
 QImage layoutPictureOf(int number, int page) {
     TForm* screen = openOn(number, page);
     QWidget* viewport = screen->scrollArea()->viewport();
+    QList<TImage*> hidden;
+    QList<QRect> left; // what the picture leaves out, painted over
+    // The control kinds are no Qt classes of their own: a picture is told by its C++ type.
+    for (QWidget* widget : viewport->findChildren<QWidget*>())
+        if (auto* picture = dynamic_cast<TImage*>(widget); picture && picture->isVisible()) {
+            if (picture->isAnimated())
+                left << QRect(picture->mapTo(viewport, QPoint(0, 0)), picture->size());
+            static_cast<QWidget*>(picture)->hide();
+            hidden << picture;
+        }
+    for (const QScrollBar* bar : viewport->findChildren<QScrollBar*>())
+        if (bar->isVisible())
+            left << QRect(bar->mapTo(viewport, QPoint(0, 0)), bar->size());
     QImage drawn = pictureOf(viewport);
-    // Left out: the pictures, and the scroll bars of the texts, which follow the desktop as the
-    // screens' own do.
+    for (TImage* picture : hidden)
+        static_cast<QWidget*>(picture)->show();
+    // Left out: the animated pictures, whose frames move on (the others are hidden, as they are
+    // the same on every palette), and the scroll bars of the texts, which follow the desktop as
+    // the screens' own do.
     QPainter painter(&drawn);
-    QList<QWidget*> left;
-    for (QWidget* picture : viewport->findChildren<TImage*>())
-        left << picture;
-    for (QWidget* bar : viewport->findChildren<QScrollBar*>())
-        left << bar;
-    for (const QWidget* part : left)
-        if (part->isVisibleTo(screen))
-            painter.fillRect(QRect(part->mapTo(viewport, QPoint(0, 0)), part->size()), Qt::magenta);
+    for (const QRect& part : left)
+        painter.fillRect(part, Qt::magenta);
     painter.end();
     static_cast<QWidget*>(screen)->hide();
     return drawn;
@@ -231,6 +280,7 @@ class ReadableTest : public QObject {
     Q_OBJECT
 
     std::optional<test::ScreenFixture> fx;
+    QList<QImage> startPictures;
 
   private slots:
     void initTestCase() {
@@ -243,6 +293,10 @@ class ReadableTest : public QObject {
         }
         setDecimalSeparator(',');
         fx.emplace();
+        // What the screens draw as the program starts on this desktop, before any test sets a
+        // palette of its own (which would also drop the theme's palettes for kinds of widget).
+        for (const auto& [number, page] : everyScreenAndPage())
+            startPictures << layoutPictureOf(number, page);
     }
     void cleanupTestCase() { fx.reset(); }
 
@@ -617,12 +671,15 @@ class ReadableTest : public QObject {
         fx->restart({});
         for (const auto& [number, page] : everyScreenAndPage())
             light << layoutPictureOf(number, page);
-        QApplication::setPalette(desktopPaletteNamed(palette));
-        fx->restart({});
+        const bool asStarted = palette == "the desktop's";
+        if (!asStarted) {
+            QApplication::setPalette(desktopPaletteNamed(palette));
+            fx->restart({});
+        }
         QStringList changed;
         const auto all = everyScreenAndPage();
         for (qsizetype k = 0; k < all.size(); ++k) {
-            const QImage now = layoutPictureOf(all[k].first, all[k].second);
+            const QImage now = asStarted ? startPictures[k] : layoutPictureOf(all[k].first, all[k].second);
             int differ = 0;
             QRect where;
             for (int y = 0; y < std::min(now.height(), light[k].height()); ++y)
@@ -644,6 +701,20 @@ class ReadableTest : public QObject {
         QApplication::setPalette(before);
         fx->restart({});
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
+    // The light palette the screens are compared against is the one Qt gives a desktop that names
+    // none, as the offscreen platform is.
+    void lightPaletteIsQtsOwn() {
+        if (qEnvironmentVariableIsSet("VK_DARK_DESKTOP"))
+            QSKIP("the desktop names a theme of its own");
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (r != QPalette::NoRole)
+                    QCOMPARE(qtsLightPalette().color(g, r), startPalette().color(g, r));
+            }
     }
 
     // A scroll bar's thumb stands at 3:1 or more against its track, under every desktop palette.

@@ -7,11 +7,9 @@
 #include <QPalette>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyleOptionSlider>
 
 #include <cmath>
-#include <memory>
 
 namespace vk {
 
@@ -46,6 +44,35 @@ bool isLight(const QPalette& palette) {
     return true;
 }
 
+// The light palette Qt gives a desktop that names none (its Fusion colours): the one the layouts'
+// colours were chosen on. Built from its colours, as the styles' own standard palettes follow the
+// desktop's theme.
+QPalette lightDesktopPalette() {
+    const QColor window(0xef, 0xef, 0xef);
+    const QColor dark = window.darker(150);
+    const QColor mid = window.darker(130);
+    const QColor shadow = dark.darker(135);
+    const QColor disabledText(0xbe, 0xbe, 0xbe);
+    QPalette palette(Qt::black, window, window.lighter(150), dark, mid, Qt::black, Qt::white);
+    palette.setBrush(QPalette::Midlight, mid.lighter(110));
+    palette.setBrush(QPalette::Button, window);
+    palette.setBrush(QPalette::Shadow, shadow);
+    palette.setBrush(QPalette::HighlightedText, Qt::white);
+    palette.setBrush(QPalette::Disabled, QPalette::Text, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::ButtonText, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::Base, window);
+    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(0xd1, 0xd1, 0xd1).darker(110));
+    palette.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setBrush(QPalette::Active, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    QColor placeholder(Qt::black);
+    placeholder.setAlpha(128);
+    palette.setBrush(QPalette::PlaceholderText, placeholder);
+    return palette;
+}
+
 // Every colour of the palette set, so that a widget given it keeps it whatever its parent's
 // colours are, and whatever the desktop changes them to later.
 QPalette everyRoleSet(QPalette palette) {
@@ -69,10 +96,7 @@ QPalette layoutPalette() {
     const QPalette desktop = QApplication::palette();
     if (isLight(desktop))
         return everyRoleSet(desktop);
-    static const QPalette light = [] {
-        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        return everyRoleSet(fusion->standardPalette());
-    }();
+    static const QPalette light = everyRoleSet(lightDesktopPalette());
     return light;
 }
 
