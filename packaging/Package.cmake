@@ -1,7 +1,6 @@
 # Installation and the Debian package (cpack -G DEB in the build folder), included at the end of the
 # top CMakeLists.txt. The program goes to bin, its data folder to share/vkusnella, with a desktop entry,
 # AppStream metainfo, icons, a manual page and the documents Debian expects.
-set(VK_PACKAGE_ID ru.vkusnella.Vkusnella) # the desktop entry's and the metainfo's name
 set(VK_PACKAGE_CONTACT "Vkusnella developers <dev@vkusnella.ru>")
 set(VK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vkusnella)
 
@@ -21,6 +20,7 @@ foreach(size 16 24 32 48 64 128 256)
     install(FILES assets/icon/vkusnella-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vkusnella.png)
 endforeach()
+install(FILES assets/icon/vkusnella.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/${VK_PACKAGE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/copyright DESTINATION ${VK_DOC_DIR})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
@@ -45,11 +45,13 @@ install(FILES ${packed}/changelog.gz DESTINATION ${VK_DOC_DIR})
 
 # The desktop entry names the program by its installed path, wherever the prefix is at install time.
 install(CODE "set(VK_DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/packaging/${VK_PACKAGE_ID}.desktop.in\")
-    set(VK_DESKTOP_NAME ${VK_PACKAGE_ID}.desktop)")
+    set(VK_DESKTOP_NAME ${VK_PACKAGE_ID}.desktop)
+    set(VK_WM_CLASS ${VK_WM_CLASS})")
 install(
     CODE [[
     file(READ "${VK_DESKTOP_TEMPLATE}" entry)
     string(REPLACE "@BINDIR@" "${CMAKE_INSTALL_PREFIX}/bin" entry "${entry}")
+    string(REPLACE "@WMCLASS@" "${VK_WM_CLASS}" entry "${entry}")
     set(destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${VK_DESKTOP_NAME}")
     file(WRITE "${destination}" "${entry}")
     message(STATUS "Installing: ${destination}")
@@ -87,6 +89,8 @@ foreach(library ${VK_RUNTIME_LIBRARY_FILES})
         list(APPEND VK_PACKAGE_DEPENDS "${package} (>= ${version})")
     endif()
 endforeach()
+# Qt's own texts in Russian (qtbase_ru.qm), which the program loads at start-up.
+list(APPEND VK_PACKAGE_DEPENDS qt6-translations-l10n)
 list(JOIN VK_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # For the package check: the files the program opens at run time.
 list(JOIN VK_RUNTIME_LIBRARY_FILES "\n" runtime_files)

@@ -126,6 +126,32 @@ class StayingOpenTest : public QObject {
         QVERIFY(!Form1->isVisible());
     }
 
+    // The desktop's quit key ends the program from every screen, as the main screen's "X" does;
+    // in a message box it stays the box's.
+    void quitKeyEndsFromAnyScreen_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* name :
+             {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"})
+            QTest::newRow(name) << name;
+    }
+    void quitKeyEndsFromAnyScreen() {
+        QFETCH(QString, screen);
+        TForm* form = test::screenNamed(screen);
+        QVERIFY(test::showAndWait(form));
+        const int code = runLoopWith([form] {
+            QWidget* focused = form->focusWidget() ? form->focusWidget() : form;
+            QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(!Form1->isVisible());
+    }
+    void quitKeyInABoxStaysTheBoxs() {
+        QMessageBox box(QMessageBox::Information, "Вкуснелла", "текст", QMessageBox::Ok, Form1);
+        box.show();
+        QCOMPARE(runLoopWith([&box] { QTest::keyClick(&box, Qt::Key_Q, Qt::ControlModifier); }), 7);
+        QVERIFY(Form1->isVisible());
+    }
+
     // A missing hall under the pointer while the main screen is hidden: the box sits on the hall
     // screen and answering it leaves the program running, whether no window of the desktop is
     // active or another program's window has the focus.

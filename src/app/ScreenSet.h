@@ -44,8 +44,8 @@ void destroyScreens();
 // setProgramIcon takes the result, or decodes it itself when this was not called.
 void startDecodingIcon();
 // What the program sets up once the application object exists and before any screen: gives the
-// application its title (for message boxes), reads the decimal separator from the user's regional
-// settings and installs the substitutes for the font families the layouts name.
+// application its window class and desktop entry, loads Qt's Russian texts, reads the decimal separator from
+// the user's regional settings and installs the substitutes for the font families the layouts name.
 void prepareApplication();
 // Gives every window, those to come included, the program's icon. The program does so once its
 // main screen's first frame is on show: before, the main screen would wait for the icon's decoding

@@ -94,7 +94,7 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QPalette palette = QApplication::palette();
+    QPalette palette = layoutPalette();
     setRole(palette, QPalette::Window, window.color);
     setTextColour(palette, window.font.color);
     setPalette(palette);
@@ -104,8 +104,8 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->verticalScrollBar()->setPalette(desktopPalette());
-    scrollArea_->horizontalScrollBar()->setPalette(desktopPalette());
+    setScrollBarLook(scrollArea_->verticalScrollBar());
+    setScrollBarLook(scrollArea_->horizontalScrollBar());
     scrollArea_->setWidgetResizable(true);
     // A click on the bare screen takes the focus off the controls, but the scroll area shows
     // nothing and is no stop of the Tab key.
@@ -115,6 +115,17 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     // The client goes into the scroll area while still empty: putting it there shows and polishes
     // it, and controls polished now would measure their fonts long before anyone sees them.
     scrollArea_->setWidget(client_);
+    // A control that takes the focus, by Tab or otherwise, comes into view whole (as far as the
+    // screen shows) when the screen is smaller than its layout; the scroll area's own care is
+    // for the text cursor only.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !client_->isAncestorOf(now))
+            return;
+        constexpr int Margin = 4;
+        const QRect control(now->mapTo(client_, QPoint(0, 0)), now->size());
+        scrollArea_->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + Margin,
+                                   control.height() / 2 + Margin);
+    });
     if (window.onShow && *window.onShow.screen != screenType_)
         throw LayoutError(std::string("show handler of another screen's class: ") + window.caption);
     build(layout);
@@ -355,7 +366,7 @@ TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
 
     const TFont font = row.font.isSet() ? row.font : inherited.font.at(parent);
     const TColor colour = row.color != clNone ? row.color : facts.defaultColour;
-    QPalette palette = QApplication::palette();
+    QPalette palette = layoutPalette();
     setRole(palette, QPalette::Window, inherited.colour.at(parent));
     setTextColour(palette, font.color);
     if (facts.colourRole != QPalette::NoRole && colour != clNone)
@@ -556,16 +567,22 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::placeForShow() {
     const QSize outerSize(windowLayout_.bounds.width, windowLayout_.bounds.height);
     QRect outer(QPoint(windowLayout_.bounds.left, windowLayout_.bounds.top), outerSize);
-    if (windowLayout_.centred) {
-        if (const QScreen* screen = QApplication::primaryScreen()) {
-            // On a desktop smaller than the screen, its caption bar and left edge stay on it.
-            const QRect desktop = screen->availableGeometry();
-            outer = centredOuter(outerSize, desktop);
-            outer.moveTopLeft(
-                QPoint(std::max(outer.left(), desktop.left()), std::max(outer.top(), desktop.top())));
-        }
-    } else if (lastOuter_) {
+    if (lastOuter_ && !windowLayout_.centred)
         outer.moveTopLeft(lastOuter_->topLeft());
+    const QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        // Never larger than the work area of the monitor it opens on, frame included: a larger
+        // layout keeps its size inside and scrolls. A pixel short of the whole work area, which
+        // some window managers (xfwm4) take as a request to maximise and then place by their own
+        // rules.
+        const QRect desktop = screen->availableGeometry();
+        const QSize largest = desktop.size() - QSize(1, 1);
+        outer.setSize(outer.size().boundedTo(largest));
+        if (windowLayout_.centred)
+            outer = centredOuter(outer.size(), desktop);
+        outer = fittedInto(outer, desktop);
     }
     if (windowLayout_.borderless) {
         setGeometry(outer);
