@@ -1,7 +1,7 @@
 # Fails when a file of a layer includes a header from a layer above its own.
 #   cmake -DSOURCE_ROOT=<folder with the layer folders> -P layers.cmake
 # The layers from the bottom up; each may include its own folder and those before it.
-set(layers core widgets media dishpage screens app)
+set(layers core widgets media dishpage document screens app)
 
 set(violations "")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.cpp")
