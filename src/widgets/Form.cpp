@@ -366,9 +366,13 @@ void TForm::addActions() {
     }
     // The controls keep mouse events to themselves, so each but the edit boxes and memos (which
     // have menus of their own) offers the screen's menu as its background does.
+    // The scroll area holds the focus once the bare screen is clicked: the Menu key asks it.
+    QList<QWidget*> offering = client_->findChildren<QWidget*>();
+    offering << scrollArea_;
     client_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (auto* control : client_->findChildren<QWidget*>())
-        if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractScrollArea*>(control)) {
+    for (auto* control : offering)
+        if (!qobject_cast<QLineEdit*>(control) &&
+            (control == scrollArea_ || !qobject_cast<QAbstractScrollArea*>(control))) {
             control->setContextMenuPolicy(Qt::ActionsContextMenu);
             control->addActions(client_->actions());
         }
