@@ -13,6 +13,7 @@
 #include "document/Printing.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -114,15 +115,60 @@ QString asLine(const QStringList& cells) {
     return filled.join(' ');
 }
 
-// Runs an action on the next modal dialog of the type, once it is up.
-template <class Dialog> void whenUp(std::function<void(Dialog*)> act, QWidget* notThis = nullptr) {
-    QTimer::singleShot(50, [act = std::move(act), notThis] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        if (dialog && dialog != notThis && dialog->isVisible())
-            act(dialog);
-        else
-            whenUp<Dialog>(act, notThis);
-    });
+// Acts on the dialogs and menus the program puts up, as a user answers them: each waiting action
+// runs once, on the first window of its type that is up in front (a popup menu, else the modal
+// dialog) other than the one it was queued from.
+class WindowDriver : public QObject {
+  public:
+    WindowDriver() {
+        connect(&timer_, &QTimer::timeout, this, &WindowDriver::poll);
+        timer_.start(20);
+    }
+    template <class Window> void whenUp(std::function<void(Window*)> act, QWidget* notThis = nullptr) {
+        waiting_.push_back({[notThis](QWidget* up) { return qobject_cast<Window*>(up) && up != notThis; },
+                            [act = std::move(act)](QWidget* up) { act(qobject_cast<Window*>(up)); }});
+    }
+    bool idle() const { return waiting_.empty() && running_.empty(); }
+    void clear() { waiting_.clear(); }
+
+  private:
+    struct Waiting {
+        std::function<bool(QWidget*)> matches;
+        std::function<void(QWidget*)> act;
+    };
+    void poll() {
+        QWidget* up = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                        : QApplication::activeModalWidget();
+        if (!up || !up->isVisible())
+            return;
+        const auto found = std::find_if(waiting_.begin(), waiting_.end(),
+                                        [up](const Waiting& waiting) { return waiting.matches(up); });
+        if (found == waiting_.end())
+            return;
+        // The action runs from a timer of its own: it may open a dialog whose loop must go on
+        // polling, and a timer does not fire again while its own handler runs.
+        auto* runner = new QTimer(this);
+        runner->setSingleShot(true);
+        running_[runner] = {found->act, up};
+        waiting_.erase(found);
+        connect(runner, &QTimer::timeout, this, [this, runner] { run(runner); });
+        runner->start(0);
+    }
+    void run(QTimer* runner) {
+        const auto [act, up] = running_.at(runner);
+        running_.erase(runner);
+        runner->deleteLater();
+        act(up);
+    }
+    QTimer timer_;
+    std::vector<Waiting> waiting_;
+    std::map<QTimer*, std::pair<std::function<void(QWidget*)>, QWidget*>> running_;
+};
+
+WindowDriver* driver = nullptr;
+
+template <class Window> void whenUp(std::function<void(Window*)> act, QWidget* notThis = nullptr) {
+    driver->whenUp<Window>(std::move(act), notThis);
 }
 
 // Saves through the file dialog, choosing the path there.
@@ -141,6 +187,7 @@ class BillOutputTest : public QObject {
 
     std::optional<test::ScreenFixture> fx;
     std::optional<QTemporaryDir> outDir;
+    WindowDriver windows;
     QString outPath() const { return outDir->path(); }
 
     // The four bill fields and the total.
@@ -178,6 +225,7 @@ class BillOutputTest : public QObject {
 
   private slots:
     void init() {
+        driver = &windows;
         setDecimalSeparator(',');
         fx.emplace(test::DataDir::Empty, [](const test::DataDir& data) {
             QVERIFY(data.writePicture("img/st.jpg", {30, 20}, Qt::darkCyan));
@@ -188,6 +236,8 @@ class BillOutputTest : public QObject {
         qputenv("HOME", outPath().toLocal8Bit());
     }
     void cleanup() {
+        QVERIFY2(windows.idle(), "a dialog or menu the test waited for did not come up");
+        windows.clear();
         fx.reset();
         outDir.reset();
     }
@@ -355,14 +405,7 @@ class BillOutputTest : public QObject {
         Form6->BitBtn2->setFocus(Qt::TabFocusReason);
         QStringList entries;
         QImage withKeys, withoutKeys;
-        int tries = 0;
-        std::function<void()> onMenu = [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible()) {
-                if (++tries < 100)
-                    QTimer::singleShot(20, onMenu);
-                return;
-            }
+        whenUp<QMenu>([&](QMenu* menu) {
             for (const QAction* action : menu->actions())
                 entries << action->text() + '\t' + action->shortcut().toString();
             withKeys = menu->grab().toImage();
@@ -376,8 +419,7 @@ class BillOutputTest : public QObject {
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
-        };
-        QTimer::singleShot(20, onMenu);
+        });
         bool saveOffered = false;
         whenUp<QFileDialog>([&saveOffered](QFileDialog* dialog) {
             saveOffered = dialog->selectedFiles().value(0).endsWith("/Счет.pdf");
@@ -393,12 +435,29 @@ class BillOutputTest : public QObject {
             QContextMenuEvent click(QContextMenuEvent::Mouse, at, under->mapToGlobal(at));
             QApplication::sendEvent(under, &click);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(tries >= 100 || saveOffered, 5000);
-        QVERIFY2(saveOffered, qPrintable(entries.join('|') + QString::number(tries)));
+        QTRY_VERIFY(driver->idle());
+        QVERIFY(saveOffered);
         QCOMPARE(entries, (QStringList{"Печать…\tCtrl+P", "Сохранить в PDF…\tCtrl+S", "Копировать\tCtrl+C"}));
         // The keys are drawn: without them the menu is narrower.
         QVERIFY2(withKeys.width() > withoutKeys.width(), qPrintable(QString::number(withKeys.width())));
         QCOMPARE(fx->recorder().errors().join('\n'), QString());
+    }
+
+    // A screen reader learns of the commands from the bill's description: each entry with its keys.
+    void descriptionNamesTheCommands_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("print") << "ActPrint";
+        QTest::newRow("save as PDF") << "ActSavePdf";
+        QTest::newRow("copy") << "ActCopy";
+    }
+    void descriptionNamesTheCommands() {
+        QFETCH(QString, action);
+        const QAction* command = Form6->action(action.toUtf8().constData());
+        const QAccessibleInterface* bill = QAccessible::queryAccessibleInterface(&*Form6);
+        QVERIFY(bill);
+        const QString description = bill->text(QAccessible::Description);
+        QVERIFY2(description.contains(command->text() + ' ' + command->shortcut().toString()),
+                 qPrintable(description));
     }
 
     // What goes wrong: a box saying which and why, the figures unchanged, nothing left under the

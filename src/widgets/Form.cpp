@@ -359,8 +359,9 @@ void TForm::addActions() {
         action->setShortcut(QKeySequence(QString::fromUtf8(row.keys)));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setShortcutVisibleInContextMenu(true);
+        commands_.push_back(bound(row.onExecute, row.name));
         connect(action, &QAction::triggered, this,
-                [handler = bound(row.onExecute, row.name)] { guarded(handler); });
+                [this, index = commands_.size() - 1] { guarded(commands_.at(index)); });
         client_->addAction(action);
         actions_.insert(action->objectName(), action);
     }

@@ -106,6 +106,7 @@ class TForm : public QWidget {
     QWidget* client_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, QAction*> actions_;
+    std::vector<TNotifyEvent> commands_; // the action rows' handlers, in the rows' order
     QSet<QString> members_;
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
