@@ -291,11 +291,11 @@ class BillOutputTest : public QObject {
         QCOMPARE(fx->recorder().errors().join('\n'), QString());
         QCOMPARE(billTexts(), before);
 
+        static const QRegularExpression madeLine(R"(^Составлен \d\d\.\d\d\.\d{4} \d\d:\d\d$)");
+        static const QRegularExpression onePage("Pages: +1\n");
         const QStringList lines = pdfLines(pdf);
         QCOMPARE(lines.value(0), QStringLiteral("Вкуснелла"));
-        QVERIFY2(
-            QRegularExpression(R"(^Составлен \d\d\.\d\d\.\d{4} \d\d:\d\d$)").match(lines.value(1)).hasMatch(),
-            qPrintable(lines.value(1)));
+        QVERIFY2(madeLine.match(lines.value(1)).hasMatch(), qPrintable(lines.value(1)));
         for (const QStringList& row : screenRows(total, hall))
             QVERIFY2(lines.contains(asLine(row)), qPrintable(asLine(row) + " not in:\n" + lines.join('\n')));
         QCOMPARE(lines.contains("Ни одно блюдо не рассчитано: все бюджеты равны нулю"), use == "none");
@@ -338,7 +338,7 @@ class BillOutputTest : public QObject {
                 magenta = qAbs(page.pixelColor(x, y).red() - 128) < 20 &&
                           page.pixelColor(x, y).green() < 20 && qAbs(page.pixelColor(x, y).blue() - 128) < 20;
         QCOMPARE(magenta, hallPicture);
-        QCOMPARE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +1\n")), true);
+        QVERIFY(run("pdfinfo", {pdf}).contains(onePage));
     }
 
     // A budget far too long for its box goes on the document whole; a bill longer than a page
@@ -352,12 +352,14 @@ class BillOutputTest : public QObject {
         const QString pdf = QDir(outPath()).filePath("Счет.pdf");
         saveThroughDialog(pdf);
         QCOMPARE(fx->recorder().errors().join('\n'), QString());
+        static const QRegularExpression blank("\\s");
+        static const QRegularExpression severalPages("Pages: +[2-9]\n");
         const QString text = run("pdftotext", {pdf, "-"});
         QString joined = text;
-        joined.remove(QRegularExpression("\\s"));
+        joined.remove(blank);
         QVERIFY2(joined.contains(longBudget), qPrintable(text));
         QCOMPARE(joined.count(QString("7").repeated(300)), 4);
-        QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages: +[2-9]\n")));
+        QVERIFY(run("pdfinfo", {pdf}).contains(severalPages));
         QCOMPARE(text.count("Блюдо"), text.count('\f'));
         QCOMPARE(text.count("Вкуснелла"), text.count('\f'));
     }
@@ -548,7 +550,7 @@ class BillOutputTest : public QObject {
                 preview);
             const QList<QAction*> actions = preview->findChildren<QAction*>();
             const auto print = std::find_if(actions.begin(), actions.end(), [](const QAction* action) {
-                return action->text().contains("Print");
+                return action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print");
             });
             QVERIFY(print != actions.end());
             (*print)->trigger();

@@ -5,12 +5,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-extern "C" Q_DECL_EXPORT vk::print::Result vkPreviewAndPrint(QWidget* parent,
-                                                             const vk::print::PagePainter& paint);
+extern "C" Q_DECL_EXPORT int vkPreviewAndPrint(QWidget* parent, const vk::print::PagePainter* paint,
+                                               QString* failedPrinter);
 
 // The preview paints the document on its own pages; printing from it (its print button opens the
 // print dialog) paints it again on the printer, where a failure is what the printer gives back.
-vk::print::Result vkPreviewAndPrint(QWidget* parent, const vk::print::PagePainter& paint) {
+int vkPreviewAndPrint(QWidget* parent, const vk::print::PagePainter* paint, QString* failedPrinter) {
+    using vk::print::Outcome;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Счет"));
     printer.setCreator(QStringLiteral("Вкуснелла"));
@@ -18,14 +19,14 @@ vk::print::Result vkPreviewAndPrint(QWidget* parent, const vk::print::PagePainte
     preview.setWindowTitle(QStringLiteral("Предварительный просмотр"));
     bool painted = true;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&paint, &painted](QPrinter* target) { painted = paint(*target); });
+                     [paint, &painted](QPrinter* target) { painted = (*paint)(*target); });
     if (preview.exec() != QDialog::Accepted)
-        return {};
+        return static_cast<int>(Outcome::Cancelled);
     if (!painted || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted) {
-        const QString name =
+        *failedPrinter =
             printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        return {vk::print::Outcome::Failed, name};
+        return static_cast<int>(Outcome::Failed);
     }
-    return {vk::print::Outcome::Printed, {}};
+    return static_cast<int>(Outcome::Printed);
 }

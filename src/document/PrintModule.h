@@ -11,16 +11,12 @@ class QWidget;
 
 namespace vk::print {
 
-enum class Outcome { Cancelled, Printed, Failed };
-
-struct Result {
-    Outcome outcome = Outcome::Cancelled;
-    QString printer; // the printer that failed
-};
+enum class Outcome : int { Cancelled, Printed, Failed };
 
 // Paints the document on the device; false when the device takes no painting.
 using PagePainter = std::function<bool(QPagedPaintDevice&)>;
-using PreviewAndPrint = Result (*)(QWidget* parent, const PagePainter& paint);
+// Returns the Outcome; on failure, names the printer that failed.
+using PreviewAndPrint = int (*)(QWidget* parent, const PagePainter* paint, QString* failedPrinter);
 
 // The module's file name without its suffix, and its one entry point.
 inline constexpr const char* ModuleName = "vkusnella-print";

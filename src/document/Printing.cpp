@@ -45,17 +45,18 @@ print::PreviewAndPrint openModule() {
 
 void printBill(const BillDocument& bill, QWidget* parent) {
     const print::PreviewAndPrint previewAndPrint = openModule();
-    const print::Result result = previewAndPrint(parent, [&bill](QPagedPaintDevice& device) {
+    const print::PagePainter paint = [&bill](QPagedPaintDevice& device) {
         try {
             paintBill(bill, device);
             return true;
         } catch (const DocumentError&) {
             return false;
         }
-    });
-    if (result.outcome == print::Outcome::Failed)
+    };
+    QString failedPrinter;
+    if (previewAndPrint(parent, &paint, &failedPrinter) == static_cast<int>(print::Outcome::Failed))
         throw DocumentError(QStringLiteral("Печать не удалась: принтер «%1» не принял документ")
-                                .arg(result.printer)
+                                .arg(failedPrinter)
                                 .toStdString());
 }
 
