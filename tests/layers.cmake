@@ -1,13 +1,19 @@
-# Fails when a file of a layer includes a header from a layer above its own.
+# Fails when a file of a layer includes a header from a layer above its own, or when two sources
+# include each other's headers (A.cpp or A.h includes B.h, and B.cpp or B.h includes A.h).
 #   cmake -DSOURCE_ROOT=<folder with the layer folders> -P layers.cmake
 # The layers from the bottom up; each may include its own folder and those before it.
 set(layers core widgets media dishpage document screens app)
+# The layers whose sources never include each other's headers. The screens do, as each names the
+# screens the user moves on to.
+set(without_circles core widgets media dishpage document app)
 
 set(violations "")
+set(uses "") # "A>B" for each source A (its .h and .cpp) that includes B's header
 file(GLOB_RECURSE files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.cpp")
 foreach(file ${files})
     string(REGEX MATCH "^[^/]+" layer "${file}")
     list(FIND layers "${layer}" own)
+    list(FIND without_circles "${layer}" acyclic)
     if(own LESS 0)
         string(APPEND violations "\n  ${file}: not in a layer folder")
         continue()
@@ -19,6 +25,11 @@ foreach(file ${files})
             string(APPEND violations "\n  ${file}: includes \"${header}\" without its folder")
             continue()
         endif()
+        string(REGEX REPLACE "\\.[^./]*$" "" user "${file}")
+        string(REGEX REPLACE "\\.[^./]*$" "" used "${header}")
+        if(acyclic GREATER_EQUAL 0 AND NOT user STREQUAL used)
+            list(APPEND uses "${user}>${used}")
+        endif()
         string(REGEX MATCH "^[^/]+" target "${header}")
         list(FIND layers "${target}" index)
         if(index LESS 0 OR index GREATER own)
@@ -27,8 +38,19 @@ foreach(file ${files})
     endforeach()
 endforeach()
 
+list(REMOVE_DUPLICATES uses)
+foreach(use ${uses})
+    string(REPLACE ">" ";" pair "${use}")
+    list(GET pair 0 user)
+    list(GET pair 1 used)
+    list(FIND uses "${used}>${user}" back)
+    if(back GREATER_EQUAL 0 AND user STRLESS used)
+        string(APPEND violations "\n  ${user} and ${used}: include each other's headers")
+    endif()
+endforeach()
+
 if(violations)
-    message(FATAL_ERROR "Includes against the direction of the layers:${violations}")
+    message(FATAL_ERROR "Includes against the direction of the layers or in a circle:${violations}")
 endif()
 list(LENGTH files count)
-message(STATUS "${count} files include only their own layer and those below it")
+message(STATUS "${count} files include only their own layer and those below it, none in a circle")

@@ -50,17 +50,18 @@ DishPage firstPage() {
             .preparationButton = "Button2",
             .hintField = "Edit1",
             .hint = "Label1",
-            .formula = {
-                .readOrder = {"Edit1"}, .terms = {{"Edit1", 2.0L}}, .portions = "Edit2", .budget = "Edit3"}};
+            .formula = {.terms = {{"Edit1", 2.0L}}, .portions = "Edit2", .budget = "Edit3"}};
 }
 
 // The first page with one fault, by what the fault is.
 DishPage pageWith(const QString& fault) {
     DishPage page = firstPage();
     if (fault == "a term it does not read")
-        page.formula.terms.push_back({"Edit2", 1.0L});
+        page.formula.terms.push_back({"Edit2", 1.0L}), page.formula.readOrder = {"Edit1"};
     else if (fault == "a read field that is missing")
-        page.formula.readOrder.push_back("Edit9");
+        page.formula.readOrder = {"Edit1", "Edit9"};
+    else if (fault == "a read order that is the terms' own")
+        page.formula.readOrder = {"Edit1"};
     else if (fault == "the budget of another page")
         page.formula.budget = "Edit4";
     else if (fault == "portions that are no edit box")
@@ -104,7 +105,8 @@ class DishPagesTest : public QObject {
         QTest::addColumn<bool>("refused");
         QTest::newRow("none") << "" << false;
         for (const char* fault :
-             {"a term it does not read", "a read field that is missing", "the budget of another page",
+             {"a term it does not read", "a read field that is missing",
+              "a read order that is the terms' own", "the budget of another page",
               "portions that are no edit box", "a push button to calculate",
               "a back button without a click handler", "a hint field without a pointer-move handler",
               "a hint field without a focus handler", "a sheet without an Escape handler",

@@ -20,6 +20,14 @@ const DishFormula Fixture = {
     .budget = "out",
 };
 
+// The same terms without a read order: the fields are read where the terms first name them.
+const DishFormula ByTerms = {
+    .terms = {{"c"}, {"b", 0.3L}, {"a", 2.0L}, {"b", 0.3L}},
+    .portions = "n",
+    .divisor = 4,
+    .budget = "out",
+};
+
 // Four terms without coefficients whose sum cancels: 1e16 + 1 + 1 - 1e16.
 const DishFormula Cancelling = {
     .readOrder = {"a", "b", "c", "d"},
@@ -44,6 +52,8 @@ std::string run(const DishFormula& formula, const Fields& fields, char separator
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(const DishFormula*)
 
 class DishFormulaTest : public QObject {
     Q_OBJECT
@@ -75,10 +85,23 @@ class DishFormulaTest : public QObject {
         }
     }
 
+    void readsEachFieldOnceInReadOrderThenPortions_data() {
+        QTest::addColumn<const DishFormula*>("formula");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("budget");
+        QTest::newRow("read order given") << &Fixture << "a b c n "
+                                          << "3,1";
+        QTest::newRow("read order of the terms") << &ByTerms << "c b a n "
+                                                 << "3,1";
+    }
     void readsEachFieldOnceInReadOrderThenPortions() {
+        QFETCH(const DishFormula*, formula);
+        QFETCH(QString, read);
+        QFETCH(QString, budget);
         std::string log;
-        run(Fixture, {{"a", "1"}, {"b", "1"}, {"c", "1"}, {"n", "1"}}, ',', &log);
-        QCOMPARE(QString::fromStdString(log), QStringLiteral("a b c n "));
+        const std::string result = run(*formula, {{"a", "1"}, {"b", "2"}, {"c", "3"}, {"n", "2"}}, ',', &log);
+        QCOMPARE(QString::fromStdString(log), read);
+        QCOMPARE(QString::fromStdString(result), budget);
     }
 
     void firstBadFieldInReadOrderIsNamed_data() {

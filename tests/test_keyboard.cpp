@@ -5,6 +5,7 @@
 #include "screens/Unit7.h"
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
+#include "support/Facts.h"
 #include "support/Screens.h"
 
 #include <QAccessible>
@@ -89,48 +90,25 @@ class KeyboardTest : public QObject {
     void tabOrder_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QStringList>("round");
-        QTest::newRow("main") << 1 << QStringList{"Зал", "Меню", "Выход", "Автор", "Выход"};
-        QTest::newRow("menu") << 9
-                              << QStringList{"Первые блюда",
-                                             "Суп с морепродуктами",
-                                             "Гороховый суп с копченостями",
-                                             "Томатный крем-суп с макаронами",
-                                             "Лагман из курицы",
-                                             "Вторые блюда",
-                                             "Баранина, тушенная с помидорами",
-                                             "Ленивые голубцы",
-                                             "Рататуй",
-                                             "Лазанья",
-                                             "Салаты",
-                                             "Гнездо глухаря",
-                                             "Весенний салат",
-                                             "Салат со свеклой и черносливом",
-                                             "Сухарики с куриным филе",
-                                             "Десерт",
-                                             "Маффины 'Зебра'",
-                                             "Пирог \"Наслаждение\"",
-                                             "Творожный пирог",
-                                             "Печенье с изюмом",
-                                             "Счет",
-                                             "<<< Главная"};
-        QTest::newRow("first courses, page 1") << 2
-                                               << QStringList{"Суп с морепродуктами",
-                                                              "(Memo2)",
-                                                              "Филе рыбы (судак, горбуша и т.д.), 300 г",
-                                                              "Морепродуктов, 500 г",
-                                                              "Лук, 150 г",
-                                                              "Риса, 100 г",
-                                                              "Зубчика чеснока, 20 г",
-                                                              "Порций",
-                                                              "Требующийся бюджет",
-                                                              "Рассчитать",
-                                                              "<< Меню",
-                                                              "Приготовление"};
-        QTest::newRow("bill") << 6 << QStringList{"Ok",     "Первое блюдо", "Второе блюдо", "Салат",
-                                                  "Десерт", "Рассчитать",   "Итого",        "<< Главная"};
-        QTest::newRow("author") << 7 << QStringList{"<<< Главный"};
-        QTest::newRow("halls") << 8 << QStringList{"Зал 1", "Зал 2", "Зал 3",    "Зал 4",
-                                                   "Зал 5", "Зал 6", "<<Главная"};
+        using test::fact, test::facts;
+        QTest::newRow("main") << 1
+                              << QStringList{fact("main.halls"), fact("main.menu"), fact("main.exit"),
+                                             fact("main.author"), fact("main.exit")};
+        QStringList menu;
+        for (const char* category : {"menu.first", "menu.second", "menu.salads", "menu.desserts"})
+            menu << fact(category) << facts(category);
+        QTest::newRow("menu") << 9 << (menu << fact("menu.bill") << fact("menu.back"));
+        QTest::newRow("first courses, page 1")
+            << 2
+            << (QStringList{fact("dish.first.1.name"), "(Memo2)"}
+                << facts("dish.first.1.field") << fact("page.portions") << fact("page.budget")
+                << fact("page.calculate") << fact("page.back") << fact("page.preparation"));
+        QTest::newRow("bill") << 6 << QStringList{fact("bill.ok"),       fact("bill.first"),
+                                                  fact("bill.second"),   fact("bill.salads"),
+                                                  fact("bill.desserts"), fact("bill.calculate"),
+                                                  fact("bill.total"),    fact("bill.back")};
+        QTest::newRow("author") << 7 << QStringList{fact("author.back")};
+        QTest::newRow("halls") << 8 << (facts("halls.hall") << fact("halls.back"));
     }
     void tabOrder() {
         QFETCH(int, screen);
@@ -172,7 +150,8 @@ class KeyboardTest : public QObject {
         TForm* form = test::screenNumbered(screen);
         QVERIFY(showActive(form));
         auto* image = form->ctl<TImage>(qPrintable(picture));
-        while (QApplication::focusWidget() != image && focusName() != "<<Главная") // at most one round
+        while (QApplication::focusWidget() != image &&
+               focusName() != test::fact("halls.back")) // at most one round
             press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), image);
         press(Qt::Key(key));

@@ -581,7 +581,8 @@ class ReadableTest : public QObject {
     // Types the texts into a page's price and portions fields and presses its calculate button.
     static void calculateDish(const TForm* screen, int page, const vk::DishPage& dish,
                               const QStringList& texts) {
-        QStringList fields(dish.formula.readOrder.begin(), dish.formula.readOrder.end());
+        const std::vector<const char*> read = vk::fieldsInReadOrder(dish.formula);
+        QStringList fields(read.begin(), read.end());
         fields << dish.formula.portions;
         test::calculateOn(screen, page,
                           {.fields = fields, .calculate = dish.calculate, .budget = dish.formula.budget},

@@ -2,11 +2,24 @@
 
 #include "core/NumberText.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
 namespace vk {
+
+std::vector<const char*> fieldsInReadOrder(const DishFormula& formula) {
+    if (!formula.readOrder.empty())
+        return formula.readOrder;
+    std::vector<const char*> fields;
+    for (const Term& term : formula.terms)
+        if (std::ranges::none_of(fields,
+                                 [&](const char* field) { return std::strcmp(field, term.field) == 0; }))
+            fields.push_back(term.field);
+    return fields;
+}
 
 std::string budgetText(const DishFormula& formula, const std::function<std::string(const char*)>& textOf,
                        char separator) {
@@ -15,7 +28,7 @@ std::string budgetText(const DishFormula& formula, const std::function<std::stri
     for (std::size_t k = 0; k < formula.terms.size(); ++k)
         termsOf[formula.terms[k].field].push_back(k);
     std::vector<std::optional<double>> products(formula.terms.size());
-    for (const char* field : formula.readOrder) {
+    for (const char* field : fieldsInReadOrder(formula)) {
         const long double number = textToNumber(textOf(field), separator);
         if (const auto uses = termsOf.find(field); uses != termsOf.end())
             for (const std::size_t k : uses->second) {

@@ -72,13 +72,19 @@ void checkPage(const TForm& screen, const DishPage& page) {
     requireBound(screen.ctl<TTabSheet>(page.sheet)->OnEscape, page, page.sheet, "Escape");
 
     const DishFormula& formula = page.formula;
-    for (const char* field : formula.readOrder)
+    const auto same = [](const char* a, const char* b) { return std::strcmp(a, b) == 0; };
+    const std::vector<const char*> read = fieldsInReadOrder(formula);
+    for (const char* field : read)
         onPage<TEdit>(screen, page, field);
     for (const Term& term : formula.terms)
-        if (std::ranges::none_of(formula.readOrder,
-                                 [&](const char* read) { return std::strcmp(read, term.field) == 0; }))
+        if (std::ranges::none_of(read, [&](const char* field) { return same(field, term.field); }))
             throw LayoutError(std::string("dish page ") + page.sheet +
                               " adds a field it does not read: " + term.field);
+    DishFormula byTerms = formula;
+    byTerms.readOrder.clear();
+    if (!formula.readOrder.empty() && std::ranges::equal(read, fieldsInReadOrder(byTerms), same))
+        throw LayoutError(std::string("dish page ") + page.sheet +
+                          " gives a read order that is its terms' own: leave it out");
     onPage<TEdit>(screen, page, formula.portions);
     onPage<TEdit>(screen, page, formula.budget);
 }
@@ -93,7 +99,7 @@ void preparePages(const TForm& screen, std::span<const DishPage> pages) {
     }
     for (const DishPage& page : pages) {
         const QString hint = screen.ctl<TLabel>(page.hint)->Caption().trimmed();
-        for (const char* field : page.formula.readOrder)
+        for (const char* field : fieldsInReadOrder(page.formula))
             screen.ctl<TEdit>(field)->setAccessibleDescription(hint);
     }
 }

@@ -42,6 +42,20 @@ void pageBackgroundMove(const DishPage& page, const TForm& screen);
 // Pointer over the page's designated price field: the hint appears.
 void showHint(const DishPage& page, const TForm& screen);
 
+// Declares and defines one dish page's handlers in its category screen's class, each named after
+// the control whose layout row binds it: the clicks of the calculate, back and preparation buttons,
+// and the pointer over the page's background (its sheet, or its text where the text hides itself)
+// and over its hint field. The class has the static `Pages` and a `backToMenu()` of its own.
+// clang-format off
+#define DISH_PAGE_HANDLERS(Calculate, Back, PreparationButton, Background, HintField)                 \
+    void Calculate##Click() { calculatePage(pageOf(Pages, Calculate), *this); }                        \
+    void Back##Click() { backToMenu(); }                                                                \
+    void PreparationButton##Click() { showPreparation(pageOf(Pages, PreparationButton), *this); }      \
+    void Background##MouseMove() { pageBackgroundMove(pageOf(Pages, Background), *this); }             \
+    void HintField##MouseMove() { showHint(pageOf(Pages, HintField), *this); }                         \
+    static_assert(true, "a dish page's handlers")
+// clang-format on
+
 // The page a control belongs to: the page of its own tab sheet, or of the sheet it is. A handler
 // finds its page through the control whose event it handles. Throws LayoutError for a control on
 // no page.

@@ -270,18 +270,15 @@ const Ctl Layout[] = {
     // clang-format on
 };
 
-// Page 1: (Edit1 × 0.3 + Edit2 × 0.5 + Edit3 × 0.15 + Edit4 × 0.1 + Edit5 × 0.02) × Edit6.
+// Page 1.
 const DishFormula Page1 = {
-    .readOrder = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"},
     .terms = {{"Edit1", 0.3L}, {"Edit2", 0.5L}, {"Edit3", 0.15L}, {"Edit4", 0.1L}, {"Edit5", 0.02L}},
     .portions = "Edit6",
     .budget = "Edit7",
 };
 
-// Page 2: (Edit8 × 0.5 + Edit9 × 0.3 + Edit10 × 0.25 + Edit11 × 0.7 + Edit12 × 0.15 + Edit13 × 0.15) ×
-// Edit14.
+// Page 2.
 const DishFormula Page2 = {
-    .readOrder = {"Edit8", "Edit9", "Edit10", "Edit11", "Edit12", "Edit13"},
     .terms = {{"Edit8", 0.5L},
               {"Edit9", 0.3L},
               {"Edit10", 0.25L},
@@ -292,9 +289,8 @@ const DishFormula Page2 = {
     .budget = "Edit15",
 };
 
-// Page 3: (Edit16 × 0.85 + Edit17 × 0.1 + Edit18 × 0.15 + Edit19 × 0.1) × Edit20.
+// Page 3.
 const DishFormula Page3 = {
-    .readOrder = {"Edit16", "Edit17", "Edit18", "Edit19"},
     .terms = {{"Edit16", 0.85L}, {"Edit17", 0.1L}, {"Edit18", 0.15L}, {"Edit19", 0.1L}},
     .portions = "Edit20",
     .budget = "Edit21",
@@ -334,68 +330,8 @@ TForm2::TForm2() : TForm(this, Window, Layout) {
     preparePages(*this, Pages);
 }
 
-void TForm2::BitBtn1Click() {
-    calculatePage(pageOf(Pages, BitBtn1), *this);
-}
-void TForm2::Button2Click() {
+void TForm2::backToMenu() {
     goBack(*Form9, *this);
-}
-void TForm2::Button7Click() {
-    showPreparation(pageOf(Pages, Button7), *this);
-}
-void TForm2::TabSheet1MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
-}
-void TForm2::Edit1MouseMove() {
-    showHint(pageOf(Pages, Edit1), *this);
-}
-
-void TForm2::BitBtn2Click() {
-    calculatePage(pageOf(Pages, BitBtn2), *this);
-}
-void TForm2::Button3Click() {
-    goBack(*Form9, *this);
-}
-void TForm2::Button6Click() {
-    showPreparation(pageOf(Pages, Button6), *this);
-}
-void TForm2::TabSheet2MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
-}
-void TForm2::Edit8MouseMove() {
-    showHint(pageOf(Pages, Edit8), *this);
-}
-
-void TForm2::BitBtn3Click() {
-    calculatePage(pageOf(Pages, BitBtn3), *this);
-}
-void TForm2::Button4Click() {
-    goBack(*Form9, *this);
-}
-void TForm2::Button5Click() {
-    showPreparation(pageOf(Pages, Button5), *this);
-}
-void TForm2::TabSheet3MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
-}
-void TForm2::Edit16MouseMove() {
-    showHint(pageOf(Pages, Edit16), *this);
-}
-
-void TForm2::BitBtn4Click() {
-    calculatePage(pageOf(Pages, BitBtn4), *this);
-}
-void TForm2::Button1Click() {
-    goBack(*Form9, *this);
-}
-void TForm2::Button8Click() {
-    showPreparation(pageOf(Pages, Button8), *this);
-}
-void TForm2::TabSheet4MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet4), *this);
-}
-void TForm2::Edit22MouseMove() {
-    showHint(pageOf(Pages, Edit22), *this);
 }
 
 } // namespace vk

@@ -160,33 +160,14 @@ class TForm2 : public TForm {
     // The four dish pages, in the order of their tabs; the bill reads their budget fields.
     static const std::array<DishPage, 4> Pages;
 
-    // Page 1 handlers.
-    void BitBtn1Click();
-    void Button2Click();
-    void Button7Click();
-    void TabSheet1MouseMove();
-    void Edit1MouseMove();
+    // The pages' handlers, a page a line: calculate, back, preparation, background, hint field.
+    DISH_PAGE_HANDLERS(BitBtn1, Button2, Button7, TabSheet1, Edit1);
+    DISH_PAGE_HANDLERS(BitBtn2, Button3, Button6, TabSheet2, Edit8);
+    DISH_PAGE_HANDLERS(BitBtn3, Button4, Button5, TabSheet3, Edit16);
+    DISH_PAGE_HANDLERS(BitBtn4, Button1, Button8, TabSheet4, Edit22);
 
-    // Page 2 handlers.
-    void BitBtn2Click();
-    void Button3Click();
-    void Button6Click();
-    void TabSheet2MouseMove();
-    void Edit8MouseMove();
-
-    // Page 3 handlers.
-    void BitBtn3Click();
-    void Button4Click();
-    void Button5Click();
-    void TabSheet3MouseMove();
-    void Edit16MouseMove();
-
-    // Page 4 handlers.
-    void BitBtn4Click();
-    void Button1Click();
-    void Button8Click();
-    void TabSheet4MouseMove();
-    void Edit22MouseMove();
+  private:
+    void backToMenu();
 };
 
 extern ScreenHandle<TForm2> Form2;

@@ -372,9 +372,8 @@ const Ctl Layout[] = {
 };
 
 // clang-format off
-// Page 1: (Edit1 × 0.5 + Edit2 × 0.3 + Edit3 × 0.15) × Edit4.
+// Page 1.
 const DishFormula Page1 = {
-    .readOrder = {"Edit1", "Edit2", "Edit3"},
     .terms = {{"Edit1", 0.5L}, {"Edit2", 0.3L}, {"Edit3", 0.15L}},
     .portions = "Edit4",
     .budget = "Edit5",
@@ -388,9 +387,8 @@ const DishFormula Page2 = {
     .budget = "Edit13",
 };
 
-// Page 3: (Edit14 × 0.3 + Edit15 × 0.3 + Edit16 × 0.5 + Edit17 × 0.3 + Edit18 × 0.02) × Edit19.
+// Page 3.
 const DishFormula Page3 = {
-    .readOrder = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18"},
     .terms = {{"Edit14", 0.3L}, {"Edit15", 0.3L}, {"Edit16", 0.5L}, {"Edit17", 0.3L}, {"Edit18", 0.02L}},
     .portions = "Edit19",
     .budget = "Edit20",
@@ -422,72 +420,8 @@ TForm3::TForm3() : TForm(this, Window, Layout) {
     preparePages(*this, Pages);
 }
 
-// Page 1.
-void TForm3::BitBtn1Click() {
-    calculatePage(pageOf(Pages, BitBtn1), *this);
-}
-void TForm3::Button1Click() {
+void TForm3::backToMenu() {
     goBack(*Form9, *this);
-}
-void TForm3::Button8Click() {
-    showPreparation(pageOf(Pages, Button8), *this);
-}
-void TForm3::TabSheet1MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
-}
-void TForm3::Edit1MouseMove() {
-    showHint(pageOf(Pages, Edit1), *this);
-}
-
-// Page 2.
-void TForm3::BitBtn2Click() {
-    calculatePage(pageOf(Pages, BitBtn2), *this);
-}
-void TForm3::Button2Click() {
-    goBack(*Form9, *this);
-}
-void TForm3::Button7Click() {
-    showPreparation(pageOf(Pages, Button7), *this);
-}
-void TForm3::TabSheet2MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
-}
-void TForm3::Edit6MouseMove() {
-    showHint(pageOf(Pages, Edit6), *this);
-}
-
-// Page 3.
-void TForm3::BitBtn3Click() {
-    calculatePage(pageOf(Pages, BitBtn3), *this);
-}
-void TForm3::Button3Click() {
-    goBack(*Form9, *this);
-}
-void TForm3::Button6Click() {
-    showPreparation(pageOf(Pages, Button6), *this);
-}
-void TForm3::TabSheet3MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
-}
-void TForm3::Edit14MouseMove() {
-    showHint(pageOf(Pages, Edit14), *this);
-}
-
-// Page 4.
-void TForm3::BitBtn4Click() {
-    calculatePage(pageOf(Pages, BitBtn4), *this);
-}
-void TForm3::Button4Click() {
-    goBack(*Form9, *this);
-}
-void TForm3::Button5Click() {
-    showPreparation(pageOf(Pages, Button5), *this);
-}
-void TForm3::TabSheet4MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet4), *this);
-}
-void TForm3::Edit21MouseMove() {
-    showHint(pageOf(Pages, Edit21), *this);
 }
 
 } // namespace vk

@@ -169,33 +169,14 @@ class TForm3 : public TForm {
     // The four dish pages, in the order of their tabs; the bill reads their budget fields.
     static const std::array<DishPage, 4> Pages;
 
-    // Page 1 handlers.
-    void BitBtn1Click();
-    void Button1Click();
-    void Button8Click();
-    void TabSheet1MouseMove();
-    void Edit1MouseMove();
+    // The pages' handlers, a page a line: calculate, back, preparation, background, hint field.
+    DISH_PAGE_HANDLERS(BitBtn1, Button1, Button8, TabSheet1, Edit1);
+    DISH_PAGE_HANDLERS(BitBtn2, Button2, Button7, TabSheet2, Edit6);
+    DISH_PAGE_HANDLERS(BitBtn3, Button3, Button6, TabSheet3, Edit14);
+    DISH_PAGE_HANDLERS(BitBtn4, Button4, Button5, TabSheet4, Edit21);
 
-    // Page 2 handlers.
-    void BitBtn2Click();
-    void Button2Click();
-    void Button7Click();
-    void TabSheet2MouseMove();
-    void Edit6MouseMove();
-
-    // Page 3 handlers.
-    void BitBtn3Click();
-    void Button3Click();
-    void Button6Click();
-    void TabSheet3MouseMove();
-    void Edit14MouseMove();
-
-    // Page 4 handlers.
-    void BitBtn4Click();
-    void Button4Click();
-    void Button5Click();
-    void TabSheet4MouseMove();
-    void Edit21MouseMove();
+  private:
+    void backToMenu();
 };
 
 extern ScreenHandle<TForm3> Form3;

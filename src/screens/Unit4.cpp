@@ -254,35 +254,31 @@ const Ctl Layout[] = {
     // clang-format on
 };
 
-// Page 1: (Edit1 × 0.5 + Edit2 × 5 + Edit3 × 0.5 + Edit4 × 0.1 + Edit5 × 0.025) × Edit6 / 8.
+// Page 1.
 const DishFormula Page1 = {
-    .readOrder = {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"},
     .terms = {{"Edit1", 0.5L}, {"Edit2", 5.0L}, {"Edit3", 0.5L}, {"Edit4", 0.1L}, {"Edit5", 0.025L}},
     .portions = "Edit6",
     .divisor = 8,
     .budget = "Edit7",
 };
 
-// Page 2: (Edit14 × 0.5 + Edit15 × 3 + Edit16 × 0.4 + Edit17 × 0.3 + Edit18 × 0.2) × Edit19 / 8.
+// Page 2.
 const DishFormula Page2 = {
-    .readOrder = {"Edit14", "Edit15", "Edit16", "Edit17", "Edit18"},
     .terms = {{"Edit14", 0.5L}, {"Edit15", 3.0L}, {"Edit16", 0.4L}, {"Edit17", 0.3L}, {"Edit18", 0.2L}},
     .portions = "Edit19",
     .divisor = 8,
     .budget = "Edit20",
 };
 
-// Page 3: (Edit8 × 1 + Edit9 × 0.3 + Edit10 × 0.3 + Edit11 × 3) × Edit12, not divided.
+// Page 3.
 const DishFormula Page3 = {
-    .readOrder = {"Edit8", "Edit9", "Edit10", "Edit11"},
     .terms = {{"Edit8", 1.0L}, {"Edit9", 0.3L}, {"Edit10", 0.3L}, {"Edit11", 3.0L}},
     .portions = "Edit12",
     .budget = "Edit13",
 };
 
-// Page 4: (Edit21 × 0.3 + Edit22 × 0.2 + Edit23 × 0.2 + Edit24) × Edit25 / 8.
+// Page 4.
 const DishFormula Page4 = {
-    .readOrder = {"Edit21", "Edit22", "Edit23", "Edit24"},
     .terms = {{"Edit21", 0.3L}, {"Edit22", 0.2L}, {"Edit23", 0.2L}, {"Edit24"}},
     .portions = "Edit25",
     .divisor = 8,
@@ -305,73 +301,8 @@ TForm4::TForm4() : TForm(this, Window, Layout) {
     preparePages(*this, Pages);
 }
 
-// Page 1.
-void TForm4::BitBtn1Click() {
-    calculatePage(pageOf(Pages, BitBtn1), *this);
-}
-void TForm4::Button1Click() {
+void TForm4::backToMenu() {
     goBack(*Form9, *this);
-}
-void TForm4::Button8Click() {
-    showPreparation(pageOf(Pages, Button8), *this);
-}
-void TForm4::TabSheet1MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
-}
-void TForm4::Edit1MouseMove() {
-    showHint(pageOf(Pages, Edit1), *this);
-}
-
-// Page 2.
-void TForm4::BitBtn2Click() {
-    calculatePage(pageOf(Pages, BitBtn2), *this);
-}
-void TForm4::Button2Click() {
-    goBack(*Form9, *this);
-}
-void TForm4::Button7Click() {
-    showPreparation(pageOf(Pages, Button7), *this);
-}
-void TForm4::TabSheet2MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
-}
-// The hint of page 2 comes with its first price field, as on the other pages.
-void TForm4::Edit14MouseMove() {
-    showHint(pageOf(Pages, Edit14), *this);
-}
-
-// Page 3.
-void TForm4::BitBtn3Click() {
-    calculatePage(pageOf(Pages, BitBtn3), *this);
-}
-void TForm4::Button3Click() {
-    goBack(*Form9, *this);
-}
-void TForm4::Button6Click() {
-    showPreparation(pageOf(Pages, Button6), *this);
-}
-void TForm4::TabSheet3MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
-}
-void TForm4::Edit8MouseMove() {
-    showHint(pageOf(Pages, Edit8), *this);
-}
-
-// Page 4.
-void TForm4::BitBtn4Click() {
-    calculatePage(pageOf(Pages, BitBtn4), *this);
-}
-void TForm4::Button5Click() {
-    goBack(*Form9, *this);
-}
-void TForm4::Button4Click() {
-    showPreparation(pageOf(Pages, Button4), *this);
-}
-void TForm4::TabSheet4MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet4), *this);
-}
-void TForm4::Edit21MouseMove() {
-    showHint(pageOf(Pages, Edit21), *this);
 }
 
 } // namespace vk

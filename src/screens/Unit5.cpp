@@ -320,7 +320,6 @@ const DishFormula Page1 = {
 
 // Page 2: the chocolate, Edit21, is counted twice.
 const DishFormula Page2 = {
-    .readOrder = {"Edit15", "Edit16", "Edit17", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22"},
     .terms = {{"Edit15", 3.0L},
               {"Edit16", 0.025L},
               {"Edit17", 0.015L},
@@ -336,7 +335,6 @@ const DishFormula Page2 = {
 
 // Page 3: the eggs, Edit31, are counted twice.
 const DishFormula Page3 = {
-    .readOrder = {"Edit25", "Edit26", "Edit27", "Edit28", "Edit29", "Edit30", "Edit31", "Edit32", "Edit33"},
     .terms = {{"Edit25", 0.016L},
               {"Edit26", 0.005L},
               {"Edit27", 0.015L},
@@ -352,7 +350,6 @@ const DishFormula Page3 = {
 };
 
 const DishFormula Page4 = {
-    .readOrder = {"Edit36", "Edit37", "Edit38", "Edit39", "Edit40", "Edit41"},
     .terms = {{"Edit36", 3.0L},
               {"Edit37", 0.1L},
               {"Edit38", 0.1L},
@@ -379,73 +376,8 @@ TForm5::TForm5() : TForm(this, Window, Layout) {
     preparePages(*this, Pages);
 }
 
-// Page 1.
-void TForm5::BitBtn1Click() {
-    calculatePage(pageOf(Pages, BitBtn1), *this);
-}
-void TForm5::Button2Click() {
+void TForm5::backToMenu() {
     goBack(*Form9, *this);
-}
-void TForm5::Button1Click() {
-    showPreparation(pageOf(Pages, Button1), *this);
-}
-void TForm5::TabSheet1MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet1), *this);
-}
-void TForm5::Edit1MouseMove() {
-    showHint(pageOf(Pages, Edit1), *this);
-}
-
-// Page 2.
-void TForm5::BitBtn2Click() {
-    calculatePage(pageOf(Pages, BitBtn2), *this);
-}
-void TForm5::Button4Click() {
-    goBack(*Form9, *this);
-}
-void TForm5::Button3Click() {
-    showPreparation(pageOf(Pages, Button3), *this);
-}
-void TForm5::TabSheet2MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet2), *this);
-}
-void TForm5::Edit15MouseMove() {
-    showHint(pageOf(Pages, Edit15), *this);
-}
-
-// Page 3.
-void TForm5::BitBtn3Click() {
-    calculatePage(pageOf(Pages, BitBtn3), *this);
-}
-void TForm5::Button5Click() {
-    goBack(*Form9, *this);
-}
-void TForm5::Button6Click() {
-    showPreparation(pageOf(Pages, Button6), *this);
-}
-void TForm5::TabSheet3MouseMove() {
-    pageBackgroundMove(pageOf(Pages, TabSheet3), *this);
-}
-void TForm5::Edit25MouseMove() {
-    showHint(pageOf(Pages, Edit25), *this);
-}
-
-// Page 4: its background does nothing; the text goes when the pointer moves over the text
-// itself, and its hint label, once shown, stays.
-void TForm5::BitBtn4Click() {
-    calculatePage(pageOf(Pages, BitBtn4), *this);
-}
-void TForm5::Button7Click() {
-    goBack(*Form9, *this);
-}
-void TForm5::Button9Click() {
-    showPreparation(pageOf(Pages, Button9), *this);
-}
-void TForm5::Memo4MouseMove() {
-    pageBackgroundMove(pageOf(Pages, Memo4), *this);
-}
-void TForm5::Edit37MouseMove() {
-    showHint(pageOf(Pages, Edit37), *this);
 }
 
 } // namespace vk

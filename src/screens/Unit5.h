@@ -189,33 +189,14 @@ class TForm5 : public TForm {
     // The four dish pages, in the order of their tabs; the bill reads their budget fields.
     static const std::array<DishPage, 4> Pages;
 
-    // Page 1 handlers.
-    void BitBtn1Click();
-    void Button2Click();
-    void Button1Click();
-    void TabSheet1MouseMove();
-    void Edit1MouseMove();
+    // The pages' handlers, a page a line: calculate, back, preparation, background, hint field.
+    DISH_PAGE_HANDLERS(BitBtn1, Button2, Button1, TabSheet1, Edit1);
+    DISH_PAGE_HANDLERS(BitBtn2, Button4, Button3, TabSheet2, Edit15);
+    DISH_PAGE_HANDLERS(BitBtn3, Button5, Button6, TabSheet3, Edit25);
+    DISH_PAGE_HANDLERS(BitBtn4, Button7, Button9, Memo4, Edit37);
 
-    // Page 2 handlers.
-    void BitBtn2Click();
-    void Button4Click();
-    void Button3Click();
-    void TabSheet2MouseMove();
-    void Edit15MouseMove();
-
-    // Page 3 handlers.
-    void BitBtn3Click();
-    void Button5Click();
-    void Button6Click();
-    void TabSheet3MouseMove();
-    void Edit25MouseMove();
-
-    // Page 4 handlers.
-    void BitBtn4Click();
-    void Button7Click();
-    void Button9Click();
-    void Memo4MouseMove();
-    void Edit37MouseMove();
+  private:
+    void backToMenu();
 };
 
 extern ScreenHandle<TForm5> Form5;

@@ -1,6 +1,6 @@
 #include "widgets/Accessible.h"
 
-#include "widgets/Controls.h"
+#include "widgets/Image.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

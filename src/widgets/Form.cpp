@@ -1,5 +1,6 @@
 #include "widgets/Form.h"
 
+#include "widgets/Accessible.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/ScreenOrder.h"
 #include "widgets/WindowFrame.h"
@@ -235,6 +236,7 @@ Widget makeTabSheet(const Ctl& row, QWidget* parent) {
 }
 
 Widget makeImage(const Ctl& row, QWidget* parent) {
+    installPictureAccessibility();
     auto* image = new TImage(parent);
     if (row.picture)
         image->setEmbedded(QString::fromUtf8(row.picture));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "widgets/Controls.h"
+#include "widgets/Image.h"
 #include "widgets/Layout.h"
 
 #include <QHash>

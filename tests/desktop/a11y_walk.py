@@ -25,6 +25,8 @@ import tempfile
 import time
 from collections import Counter
 
+from facts import fact, facts
+
 try:
     import pyatspi
     from gi.repository import Atspi, GLib
@@ -55,47 +57,47 @@ class Hover:
 
 # The walk, step by step: the window the step reads (its accessible name, waited for until
 # it shows) and what it does there. The main screen's «Меню» picture is a push button; the menu
-# shows a category's dishes while the pointer is over its header.
+# shows a category's dishes while the pointer is over its header. The texts are the facts of
+# tests/facts/facts.tsv.
+MAIN, MENU, FIRST = fact("screen.main"), fact("screen.menu"), fact("screen.first")
 ROUTE = [
-    ("Вкуснелла", Press("Меню")),
-    ("Меню", Hover("Первые блюда")),
-    ("Меню", Press("Суп с морепродуктами")),
-    ("Первые блюда", None),
+    (MAIN, Press(fact("main.menu"))),
+    (MENU, Hover(fact("menu.first"))),
+    (MENU, Press(fact("menu.first.1"))),
+    (FIRST, None),
 ]
 
 # What the walk must find: (window, role, name) or (window, role, name, description).
 EXPECTED = [
     # The main screen. It scrolls: "Автор" and the exit button "X" (BitBtn1) lie outside its
     # first view and are still listed. Its buttons and pictures are named by what they do.
-    ("Вкуснелла", "push button", "Автор"),
-    ("Вкуснелла", "push button", "Музыка: трек 1"),
-    ("Вкуснелла", "push button", "Музыка: трек 2"),
-    ("Вкуснелла", "push button", "Музыка: трек 3"),
-    ("Вкуснелла", "push button", "Остановить музыку"),
-    ("Вкуснелла", "push button", "Выход"),
-    ("Вкуснелла", "push button", "Зал"),
-    ("Вкуснелла", "push button", "Меню"),
-    ("Вкуснелла", "label", "Зал"),
-    ("Вкуснелла", "label", "Меню"),
-    ("Вкуснелла", "label", "Ресторан "),
+    (MAIN, "push button", fact("main.author")),
+    *[(MAIN, "push button", track) for track in facts("main.track")],
+    (MAIN, "push button", fact("main.stop")),
+    (MAIN, "push button", fact("main.exit")),
+    (MAIN, "push button", fact("main.halls")),
+    (MAIN, "push button", fact("main.menu")),
+    (MAIN, "label", fact("main.halls")),
+    (MAIN, "label", fact("main.menu")),
+    (MAIN, "label", fact("main.restaurant")),
     # The menu: buttons by their captions, blanks trimmed.
-    ("Меню", "push button", "Первые блюда"),
-    ("Меню", "push button", "Суп с морепродуктами"),
-    ("Меню", "push button", "Лагман из курицы"),
-    ("Меню", "push button", "<<< Главная"),
-    ("Меню", "push button", "Счет"),
+    (MENU, "push button", fact("menu.first")),
+    (MENU, "push button", fact("menu.first.1")),
+    (MENU, "push button", fact("menu.first.4")),
+    (MENU, "push button", fact("menu.back")),
+    (MENU, "push button", fact("menu.bill")),
     # The first dish page, on the page of the dish chosen: fields by their lines and labels.
-    ("Первые блюда", "page tab", "Суп с морепродуктами"),
-    ("Первые блюда", "page tab", "Лагман из курицы "),
-    ("Первые блюда", "label", "Филе рыбы (судак, горбуша и т.д.)"),
-    ("Первые блюда", "label", "300 г "),
-    ("Первые блюда", "text", "Филе рыбы (судак, горбуша и т.д.), 300 г", "Цена за 1 кг"),
-    ("Первые блюда", "text", "Зубчика чеснока, 20 г", "Цена за 1 кг"),
-    ("Первые блюда", "text", "Порций"),
-    ("Первые блюда", "text", "Требующийся бюджет"),
-    ("Первые блюда", "push button", "Рассчитать"),
-    ("Первые блюда", "push button", "Приготовление"),
-    ("Первые блюда", "push button", "<< Меню"),
+    (FIRST, "page tab", fact("dish.first.1.name")),
+    (FIRST, "page tab", fact("dish.first.4.tab")),
+    (FIRST, "label", fact("dish.first.1.ingredient.1")),
+    (FIRST, "label", fact("dish.first.1.quantity.1")),
+    (FIRST, "text", fact("dish.first.1.field.1"), fact("dish.first.1.hint")),
+    (FIRST, "text", fact("dish.first.1.field.5"), fact("dish.first.1.hint")),
+    (FIRST, "text", fact("page.portions")),
+    (FIRST, "text", fact("page.budget")),
+    (FIRST, "push button", fact("page.calculate")),
+    (FIRST, "push button", fact("page.preparation")),
+    (FIRST, "push button", fact("page.back")),
 ]
 
 

@@ -24,17 +24,17 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import a11y_walk  # noqa: E402  (the screen reader's walk: its readings are shared)
 from a11y_walk import WalkError, descendants, is_showing, role_name  # noqa: E402
+from facts import fact, facts  # noqa: E402
 
 import pyatspi  # noqa: E402
 from gi.repository import GLib  # noqa: E402
 
-MAIN = "Вкуснелла"
-MENU = "Меню"
-SOUP = "Первые блюда"
-BILL = "Счет"
-HALLS = "Выберите зал щелчком по нему"
-
-FIRST_FIELD = "Филе рыбы (судак, горбуша и т.д.), 300 г"
+MAIN = fact("screen.main")
+MENU = fact("screen.menu")
+SOUP = fact("screen.first")
+BILL = fact("screen.bill")
+HALLS = fact("screen.halls")
+HALL_PICTURES = facts("halls.hall")
 
 
 class Keys:
@@ -97,65 +97,63 @@ class Picture:
         return "the bill's hall picture " + ("has changed" if self.changed else "as it is")
 
 
-# The prices 400, 600, 40, 80, 100 and 2 portions give (400×0,3 + 600×0,5 + 40×0,15 + 80×0,1 +
-# 100×0,02) × 2 = 872. Enter presses push buttons and pictures alike.
+# The typical use's prices and portions typed into the first soup's fields, as the table of facts
+# gives them with the budget they come to. Enter presses push buttons and pictures alike.
+PRICES = facts("typical.price")
+FIELDS = facts("dish.first.1.field")
+BUDGET = fact("typical.budget")
+assert len(PRICES) == len(FIELDS), "a typical price for each of the first soup's price fields"
+
 WALK = [
-    Frame(MAIN, "Зал", False),
-    Frame(MAIN, "Меню", False),
-    Keys(["Tab"], MAIN, "Зал"),
-    Frame(MAIN, "Зал", True),
-    Frame(MAIN, "Меню", False),
-    Keys(["Tab"], MAIN, "Меню"),
-    Frame(MAIN, "Зал", False),
-    Frame(MAIN, "Меню", True),
+    Frame(MAIN, fact("main.halls"), False),
+    Frame(MAIN, fact("main.menu"), False),
+    Keys(["Tab"], MAIN, fact("main.halls")),
+    Frame(MAIN, fact("main.halls"), True),
+    Frame(MAIN, fact("main.menu"), False),
+    Keys(["Tab"], MAIN, fact("main.menu")),
+    Frame(MAIN, fact("main.halls"), False),
+    Frame(MAIN, fact("main.menu"), True),
     Keys(["Return"], MENU, None),
-    Keys(["Tab"], MENU, "Первые блюда"),
-    Keys(["Down"], MENU, "Суп с морепродуктами"),
+    Keys(["Tab"], MENU, fact("menu.first")),
+    Keys(["Down"], MENU, fact("menu.first.1")),
     Keys(["Return"], SOUP, None),
-    Keys(["Tab"], SOUP, "Суп с морепродуктами"),
-    Keys(["Tab", "Tab"], SOUP, FIRST_FIELD),
-    Type("400"),
-    Keys(["Tab"], SOUP, "Морепродуктов, 500 г"),
-    Type("600"),
-    Keys(["Tab"], SOUP, "Лук, 150 г"),
-    Type("40"),
-    Keys(["Tab"], SOUP, "Риса, 100 г"),
-    Type("80"),
-    Keys(["Tab"], SOUP, "Зубчика чеснока, 20 г"),
-    Type("100"),
-    Keys(["Tab"], SOUP, "Порций"),
-    Type("2"),
-    Keys(["Tab", "Tab"], SOUP, "Рассчитать"),
-    Keys(["Return"], SOUP, "Рассчитать"),
-    Reads(SOUP, "Требующийся бюджет", "872"),
-    Keys(["Tab"], SOUP, "<< Меню"),
+    Keys(["Tab"], SOUP, fact("dish.first.1.name")),
+    Keys(["Tab", "Tab"], SOUP, FIELDS[0]),
+    Type(PRICES[0]),
+    *[step for field, price in zip(FIELDS[1:], PRICES[1:]) for step in (Keys(["Tab"], SOUP, field), Type(price))],
+    Keys(["Tab"], SOUP, fact("page.portions")),
+    Type(fact("typical.portions")),
+    Keys(["Tab", "Tab"], SOUP, fact("page.calculate")),
+    Keys(["Return"], SOUP, fact("page.calculate")),
+    Reads(SOUP, fact("page.budget"), BUDGET),
+    Keys(["Tab"], SOUP, fact("page.back")),
     Keys(["Return"], MENU, None),
-    Keys(["shift+Tab", "shift+Tab"], MENU, "Счет"),
+    Keys(["shift+Tab", "shift+Tab"], MENU, fact("menu.bill")),
     Keys(["Return"], BILL, None),
-    Reads(BILL, "Первое блюдо", "872"),
+    Reads(BILL, fact("bill.first"), BUDGET),
     Picture(changed=False),
-    Keys(["shift+Tab"], BILL, "<< Главная"),
-    Keys(["Return"], MAIN, "Меню"),
-    Keys(["shift+Tab"], MAIN, "Зал"),
+    Keys(["shift+Tab"], BILL, fact("bill.back")),
+    Keys(["Return"], MAIN, fact("main.menu")),
+    Keys(["shift+Tab"], MAIN, fact("main.halls")),
     Keys(["Return"], HALLS, None),
-    Keys(["Tab"], HALLS, "Зал 1"),
-    Frame(HALLS, "Зал 1", True),
+    Keys(["Tab"], HALLS, HALL_PICTURES[0]),
+    Frame(HALLS, HALL_PICTURES[0], True),
     # A click takes the focus off the pictures, and no frame stays.
-    Click(HALLS, "Зал 2"),
-    Frame(HALLS, "Зал 1", False),
-    Frame(HALLS, "Зал 2", False),
-    Keys(["Tab"], HALLS, "Зал 1"),
-    Keys(["Tab", "Tab", "Tab", "Tab"], HALLS, "Зал 5"),
-    Frame(HALLS, "Зал 5", True),
-    Keys(["Return"], HALLS, "Зал 5"),
-    Keys(["Tab", "Tab"], HALLS, "<<Главная"),
-    Keys(["Return"], MAIN, "Зал"),
-    Keys(["Tab"], MAIN, "Меню"),
+    Click(HALLS, HALL_PICTURES[1]),
+    Frame(HALLS, HALL_PICTURES[0], False),
+    Frame(HALLS, HALL_PICTURES[1], False),
+    Keys(["Tab"], HALLS, HALL_PICTURES[0]),
+    Keys(["Tab", "Tab", "Tab", "Tab"], HALLS, HALL_PICTURES[4]),
+    Frame(HALLS, HALL_PICTURES[4], True),
+    Keys(["Return"], HALLS, HALL_PICTURES[4]),
+    Keys(["Tab", "Tab"], HALLS, fact("halls.back")),
+    Keys(["Return"], MAIN, fact("main.halls")),
+    Keys(["Tab"], MAIN, fact("main.menu")),
     # A screen shown again has the focus where it was left.
-    Keys(["Return"], MENU, "Счет"),
-    Keys(["Return"], BILL, "<< Главная"),
-    Keys(["Tab"], BILL, "Ok"),
-    Keys(["Return"], BILL, "Ok"),
+    Keys(["Return"], MENU, fact("menu.bill")),
+    Keys(["Return"], BILL, fact("bill.back")),
+    Keys(["Tab"], BILL, fact("bill.ok")),
+    Keys(["Return"], BILL, fact("bill.ok")),
     Picture(changed=True),
 ]
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "widgets/Controls.h"
+
+#include <QImage>
+#include <QString>
+
+#include <future>
+#include <memory>
+
+namespace vk {
+
+struct Picture;
+
+// A picture box that stretches its picture to its rectangle: JPEG, bitmap or animated GIF,
+// embedded (a Qt resource, decoded when first needed) or loaded from a file. A picture is kept at
+// the size it is drawn; an embedded still picture is let go while its box is hidden.
+class TImage : public TControlOf<QWidget> {
+  public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+
+    void setEmbedded(const QString& resourcePath);
+    // Starts decoding the embedded still picture on a worker, for the size the box has now; the box
+    // takes the result when it first needs its picture. (A movie is decoded where it plays.)
+    void decodeAhead();
+    // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
+    void loadFromFile(const QString& path);
+
+    bool hasPicture() const;
+    QSize pictureSize() const;
+    bool isAnimated() const;
+    QImage currentImage() const;
+    // The resource path or absolute file path of the picture shown; empty when there is none.
+    QString source() const { return source_; }
+    bool isGraphic() const override { return true; }
+    // A picture with a click handler acts as a button; pressing it runs the handler. Its row makes
+    // it a stop of the Tab key (a click gives it no focus), Enter and Space press it, and it wears a
+    // focus frame while the focus is on it and its window was last worked from the keyboard.
+    bool isPressable() const { return static_cast<bool>(OnClick); }
+    void press() { fire(OnClick); }
+    bool showsFocusFrame() const;
+    // The frame's band of highlight colour, in pixels from the edge; a white line runs inside it.
+    static constexpr int FocusBand = 2;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    QSize drawnSize() const;
+    void ensureDecoded() const;
+    void install(std::unique_ptr<Picture> picture, const QString& source);
+
+    mutable std::unique_ptr<Picture> picture_;
+    mutable QString pendingResource_;
+    mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
+    QString source_;
+};
+
+} // namespace vk
