@@ -73,7 +73,7 @@ template <class Screen>
 void calculateFirstDish(Screen& screen, const QString& price, const QString& portions) {
     const DishPage& page = Screen::Pages.front();
     QStringList fields, texts;
-    for (const char* field : page.formula.readOrder)
+    for (const char* field : fieldsInReadOrder(page.formula))
         fields << QString::fromUtf8(field), texts << price;
     fields << QString::fromUtf8(page.formula.portions), texts << portions;
     test::type(&screen, fields, texts);
@@ -249,24 +249,20 @@ class BillOutputTest : public QObject {
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("hall");
         QTest::addColumn<bool>("hallPicture");
-        QTest::newRow("typical use") << "typical"
-                                     << ""
-                                     << "img/3.jpg" << true;
-        QTest::newRow("nothing calculated") << "none"
-                                            << "Итог не рассчитан"
-                                            << "Зал не выбран" << false;
-        QTest::newRow("a dish changed after the total") << "stale"
-                                                        << "Итог не рассчитан"
-                                                        << "img/3.jpg" << true;
-        QTest::newRow("fallback hall after Ok without a choice") << "fallback"
-                                                                 << ""
-                                                                 << "Зал не выбран" << false;
+        QTest::addColumn<int>("dishes");
+        // clang-format off
+        QTest::newRow("typical use") << "typical" << "" << "img/3.jpg" << true << 4;
+        QTest::newRow("nothing calculated") << "none" << "Итог не рассчитан" << "Зал не выбран" << false << 0;
+        QTest::newRow("a dish changed after the total") << "stale" << "Итог не рассчитан" << "img/3.jpg" << true << 4;
+        QTest::newRow("fallback hall after Ok without a choice") << "fallback" << "" << "Зал не выбран" << false << 1;
+        // clang-format on
     }
     void documentAsTheScreensShowIt() {
         QFETCH(QString, use);
         QFETCH(QString, total);
         QFETCH(QString, hall);
         QFETCH(bool, hallPicture);
+        QFETCH(int, dishes);
         if (use == "none") {
             Form6->Show();
         } else if (use == "fallback") {
@@ -296,7 +292,9 @@ class BillOutputTest : public QObject {
         const QStringList lines = pdfLines(pdf);
         QCOMPARE(lines.value(0), QStringLiteral("Вкуснелла"));
         QVERIFY2(madeLine.match(lines.value(1)).hasMatch(), qPrintable(lines.value(1)));
-        for (const QStringList& row : screenRows(total, hall))
+        const QList<QStringList> rows = screenRows(total, hall);
+        QCOMPARE(rows.size(), 4 + dishes + 2); // the categories, the dishes calculated, total and hall
+        for (const QStringList& row : rows)
             QVERIFY2(lines.contains(asLine(row)), qPrintable(asLine(row) + " not in:\n" + lines.join('\n')));
         QCOMPARE(lines.contains("Ни одно блюдо не рассчитано: все бюджеты равны нулю"), use == "none");
 
