@@ -7,12 +7,14 @@ set(VK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vkusnella)
 install(TARGETS vkusnella RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the package's) also drops the compilers' notes, as Debian's own strip step does.
 install(CODE "set(VK_OBJCOPY \"${CMAKE_OBJCOPY}\")
-    set(VK_PROGRAM_PATH \"${CMAKE_INSTALL_BINDIR}/vkusnella\")")
+    set(VK_BINARY_PATHS \"${CMAKE_INSTALL_BINDIR}/vkusnella;${VK_PRINT_MODULE_PATH}\")")
 install(
     CODE [[
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND "${VK_OBJCOPY}" --remove-section=.comment
-            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${VK_PROGRAM_PATH}" COMMAND_ERROR_IS_FATAL ANY)
+        foreach(path ${VK_BINARY_PATHS})
+            execute_process(COMMAND "${VK_OBJCOPY}" --remove-section=.comment
+                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${path}" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()
 ]])
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vkusnella)

@@ -5,12 +5,18 @@
 #include "widgets/ScreenOrder.h"
 #include "widgets/WindowFrame.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -92,6 +98,8 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     deferPolishOfHiddenScreens();
     setWindowTitle(QString::fromUtf8(window.caption));
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
+    if (window.accessibleDescription)
+        setAccessibleDescription(QString::fromUtf8(window.accessibleDescription));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QPalette palette = layoutPalette();
@@ -349,7 +357,74 @@ void TForm::build(std::span<const Ctl> layout) {
     stackControls(made);
     orderTabs(made);
     nameControls(made);
+    addActions();
     updateExtent();
+}
+
+// The screen's commands: each an entry of the background's context menu showing its keys, and the
+// keys themselves anywhere on the screen. Shift+F10 opens the menu as the Menu key does.
+void TForm::addActions() {
+    if (windowLayout_.actions.empty())
+        return;
+    for (const ActionRow& row : windowLayout_.actions) {
+        auto* action = new QAction(QString::fromUtf8(row.text), client_);
+        action->setObjectName(QString::fromUtf8(row.name));
+        action->setShortcut(QKeySequence(QString::fromUtf8(row.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        commands_.push_back(bound(row.onExecute, row.name));
+        connect(action, &QAction::triggered, this,
+                [this, index = commands_.size() - 1] { guarded(commands_.at(index)); });
+        client_->addAction(action);
+        actions_.insert(action->objectName(), action);
+    }
+    // The controls keep mouse events to themselves, so each but the edit boxes and memos (which
+    // have menus of their own) offers the screen's menu as its background does.
+    // The scroll area holds the focus once the bare screen is clicked: the Menu key asks it.
+    QList<QWidget*> offering = client_->findChildren<QWidget*>();
+    offering << scrollArea_;
+    client_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (auto* control : offering)
+        if (!qobject_cast<QLineEdit*>(control) &&
+            (control == scrollArea_ || !qobject_cast<QAbstractScrollArea*>(control))) {
+            control->setContextMenuPolicy(Qt::ActionsContextMenu);
+            control->addActions(client_->actions());
+        }
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { popUpContextMenu(); });
+    for (auto* edit : client_->findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+}
+
+QAction* TForm::action(const char* name) const {
+    QAction* action = actions_.value(QString::fromUtf8(name), nullptr);
+    if (!action)
+        throw LayoutError(std::string("no such action: ") + name);
+    return action;
+}
+
+// The context menu the keyboard asks for, as the Menu key gives it: for the control in focus,
+// which hands it to the background when it has none of its own.
+void TForm::popUpContextMenu() {
+    QWidget* target = focusWidget() ? focusWidget() : client_;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QApplication::sendEvent(target, &event);
+}
+
+// An edit box takes the keys of its own commands (Ctrl+C among them) before the screen's; one
+// that holds no selection passes the keys of a command that yields to a selection on to it.
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || event->type() != QEvent::KeyPress || edit->hasSelectedText())
+        return QWidget::eventFilter(watched, event);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const ActionRow& row : windowLayout_.actions)
+        if (row.yieldsToSelection && QKeySequence(QString::fromUtf8(row.keys)) == pressed) {
+            action(row.name)->trigger();
+            return true;
+        }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A row's control in two steps: the widget its kind makes, then the font and colours it takes
@@ -387,19 +462,19 @@ TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
     if ((facts.traits & TabsWhenActing) && row.onClick)
         made.widget->setFocusPolicy(Qt::TabFocus);
     controls_.insert(name, made.widget);
-    made.control->OnClick = bound(row.onClick, row);
-    made.control->OnMouseMove = bound(row.onMouseMove, row);
-    made.control->OnEnter = bound(row.onEnter, row);
-    made.control->OnEscape = bound(row.onEscape, row);
+    made.control->OnClick = bound(row.onClick, row.name);
+    made.control->OnMouseMove = bound(row.onMouseMove, row.name);
+    made.control->OnEnter = bound(row.onEnter, row.name);
+    made.control->OnEscape = bound(row.onEscape, row.name);
     return {made.widget, made.control, &row, facts.traits, parent};
 }
 
 // A row's handler as the control calls it: the screen's method on this screen.
-TNotifyEvent TForm::bound(const Handler& handler, const Ctl& row) {
+TNotifyEvent TForm::bound(const Handler& handler, const char* name) {
     if (!handler)
         return {};
     if (*handler.screen != screenType_)
-        throw LayoutError(std::string("handler of another screen's class: ") + row.name);
+        throw LayoutError(std::string("handler of another screen's class: ") + name);
     return [this, method = handler.method] { (this->*method)(); };
 }
 
