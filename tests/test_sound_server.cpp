@@ -256,7 +256,7 @@ class SoundServerTest : public QObject {
     void musicComesBack() {
         QFETCH(QStringList, whileAway);
         QFETCH(QString, back);
-        test::ScreenFixture fx;
+        test::ScreenFixture fx(test::ScreenFixture::Start::AllAtOnce);
         TMediaPlayer& player = Form1->MediaPlayer1;
         QCOMPARE(fx.recorder().errors(), QStringList());
         QCOMPARE(player.mode(), TMediaPlayer::Mode::Playing);
