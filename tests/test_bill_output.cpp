@@ -33,6 +33,7 @@
 #include <QTextTable>
 #include <QTimer>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -59,7 +60,9 @@ const bool OwnMounts = [] {
             !mapIdentity("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
             return false;
     }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    // In a chroot the root is no mount point and cannot be made private (EINVAL): the namespace
+    // is still the suite's own, and the suite unmounts what it mounted before it ends.
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 || errno == EINVAL;
 }();
 
 // A folder on a file system of its own: read-only, or of a few kilobytes.
