@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/Platform.h"
 #include "app/RegionalSettings.h"
+#include "app/RunningCopy.h"
 #include "app/SessionBus.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
@@ -234,6 +235,9 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    // The application object takes the launcher's id for itself: a start handed over to the copy
+    // already running passes it on to that copy.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     startAskingBuses();
     XServerProbe probe = choosePlatform(argc, argv);
     // Before the application object and any thread that reads the environment: a bus that does not
@@ -247,6 +251,8 @@ int runProgram(int argc, char** argv) {
     probe.reset();
     startDecodingIcon();
     watch.reset();
+    if (handOverToRunningCopy(startupId))
+        return 0;
     enterDataFolder();
     prepareApplication();
     const SessionSignals session(endSession);
