@@ -9,27 +9,22 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDeadlineTimer>
 #include <QVariantMap>
 
-#include <algorithm>
 #include <cstdio>
+#include <future>
 
 namespace vk {
 
 namespace {
 
-const QString ObjectPath = QStringLiteral("/ru/vkusnella/Vkusnella");
-const QString StartupIdKey = QStringLiteral("desktop-startup-id");
+constexpr char ObjectPath[] = "/ru/vkusnella/Vkusnella";
+constexpr char StartupIdKey[] = "desktop-startup-id";
 
 // What the bus daemon answers RequestName asked not to queue.
 constexpr uint PrimaryOwner = 1;
 constexpr uint NameTaken = 3;
 constexpr uint DoNotQueue = 4;
-
-int remainingMs(const QDeadlineTimer& deadline) {
-    return static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
-}
 
 } // namespace
 
@@ -39,39 +34,68 @@ void ApplicationInterface::Activate(const QVariantMap& platformData) {
         if (!screen)
             return;
         screen->Show();
-        finishLaunch(screen, platformData.value(StartupIdKey).toString().toUtf8());
+        finishLaunch(screen, platformData.value(QLatin1String(StartupIdKey)).toString().toUtf8());
     });
 }
 
-bool handOverToRunningCopy(const QByteArray& startupId) {
+namespace {
+
+// What the bus daemon answered, or why it did not.
+struct NameAnswer {
+    uint code = 0; // 0: no bus, or no answer
+    QString error;
+};
+
+// Connects to the session bus, puts the interface there and asks for the name, waiting at most
+// BusDeadlineMs for the answer.
+NameAnswer askForName(ApplicationInterface* interface) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
-        return false;
-    const QDeadlineTimer deadline(BusDeadlineMs);
+        return {};
     // The object is there before the name: a start that finds the name taken may call at once.
-    bus.registerObject(ObjectPath, new ApplicationInterface(qApp), QDBusConnection::ExportScriptableSlots);
+    bus.registerObject(QLatin1String(ObjectPath), interface, QDBusConnection::ExportScriptableSlots);
     QDBusMessage request = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
     request << QString::fromLatin1(ApplicationId) << DoNotQueue;
-    const QDBusMessage owner = bus.call(request, QDBus::Block, remainingMs(deadline));
-    const uint answer = owner.arguments().value(0).toUInt();
-    if (owner.type() != QDBusMessage::ReplyMessage || answer != NameTaken) {
-        if (answer != PrimaryOwner)
+    const QDBusMessage owner = bus.call(request, QDBus::Block, BusDeadlineMs);
+    if (owner.type() != QDBusMessage::ReplyMessage)
+        return {0, owner.errorMessage()};
+    return {owner.arguments().value(0).toUInt(), {}};
+}
+
+std::future<NameAnswer>& nameAnswer() {
+    static std::future<NameAnswer> answer;
+    return answer;
+}
+
+} // namespace
+
+void startAskingForName() {
+    nameAnswer() = std::async(std::launch::async, askForName, new ApplicationInterface(qApp));
+}
+
+bool handOverToRunningCopy(const QByteArray& startupId) {
+    if (!nameAnswer().valid())
+        return false;
+    const NameAnswer owner = nameAnswer().get();
+    if (owner.code != NameTaken) {
+        if (owner.code != PrimaryOwner && !owner.error.isEmpty())
             std::fprintf(stderr,
                          "vkusnella: the session bus gives no name to the program (%s): another start will "
                          "not find it\n",
-                         qPrintable(owner.errorMessage()));
+                         qPrintable(owner.error));
         return false;
     }
-    QDBusMessage activate = QDBusMessage::createMethodCall(QString::fromLatin1(ApplicationId), ObjectPath,
-                                                           QStringLiteral("org.freedesktop.Application"),
-                                                           QStringLiteral("Activate"));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage activate = QDBusMessage::createMethodCall(
+        QString::fromLatin1(ApplicationId), QLatin1String(ObjectPath),
+        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
     QVariantMap platformData;
     if (!startupId.isEmpty())
-        platformData.insert(StartupIdKey, QString::fromUtf8(startupId));
+        platformData.insert(QLatin1String(StartupIdKey), QString::fromUtf8(startupId));
     activate << platformData;
-    const QDBusMessage reply = bus.call(activate, QDBus::Block, remainingMs(deadline));
+    const QDBusMessage reply = bus.call(activate, QDBus::Block, BusDeadlineMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return true;
     if (reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NoReply"))

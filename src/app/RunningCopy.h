@@ -14,11 +14,14 @@ namespace vk {
 // The desktop entry's id, the name on the bus.
 inline constexpr char ApplicationId[] = "ru.vkusnella.Vkusnella";
 
-// Takes the name for this copy, or, when another copy has it, asks that copy to come to the
-// front, passing it `startupId` (the launcher's DESKTOP_STARTUP_ID for this start): true when it
-// answered and this start is to end. It waits for the bus and the other copy together at most
-// BusDeadlineMs: without a session bus, or when the other copy does not answer in that time
-// (stopped, hung), this start runs on its own, as the only copy does.
+// Starts asking the session bus, on a worker, for the name for this copy, so that the main screen
+// is built meanwhile. Once the application object exists.
+void startAskingForName();
+// Waits for the answer: when another copy has the name, asks that copy to come to the front,
+// passing it `startupId` (the launcher's DESKTOP_STARTUP_ID for this start), and is true when it
+// answered: this start is to end. The bus and the other copy each have BusDeadlineMs to answer:
+// without a session bus, or when the other copy does not answer in that time (stopped, hung),
+// this start runs on its own, as the only copy does.
 bool handOverToRunningCopy(const QByteArray& startupId);
 
 // org.freedesktop.Application of the copy that runs. Only Activate: the program opens no files

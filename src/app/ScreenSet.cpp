@@ -251,14 +251,13 @@ int runProgram(int argc, char** argv) {
     probe.reset();
     startDecodingIcon();
     watch.reset();
-    if (handOverToRunningCopy(startupId))
-        return 0;
+    startAskingForName();
     enterDataFolder();
     prepareApplication();
     const SessionSignals session(endSession);
     createMainScreen();
     int code = 0;
-    if (!session.arrived()) {
+    if (!session.arrived() && !handOverToRunningCopy(startupId)) {
         showMainScreen();
         code = QApplication::exec();
     }

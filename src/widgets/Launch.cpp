@@ -16,8 +16,21 @@ unsigned long launchTime(const QByteArray& startupId) {
     if (at < 0)
         return 0;
     bool ok = false;
-    const unsigned long time = startupId.mid(at + 5).toULong(&ok);
+    const unsigned long time = startupId.mid(at + 5).toUInt(&ok); // X times have 32 bits
     return ok ? time : 0;
+}
+
+QByteArray removeMessage(const QByteArray& startupId) {
+    if (std::none_of(startupId.begin(), startupId.end(),
+                     [](char c) { return c == ' ' || c == '"' || c == '\\'; }))
+        return "remove: ID=" + startupId;
+    QByteArray quoted = "remove: ID=\"";
+    for (const char c : startupId) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
 }
 
 namespace {
@@ -35,21 +48,6 @@ void requestActivation(xcb_connection_t* c, xcb_window_t root, xcb_window_t wind
     request.data.data32[2] = focused ? static_cast<uint32_t>(focused->winId()) : 0;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
-}
-
-// The start-up notification's "remove" message for the id. A value with a blank, a quote or a
-// backslash goes in quotes, its quotes and backslashes escaped.
-QByteArray removeMessage(const QByteArray& startupId) {
-    if (std::none_of(startupId.begin(), startupId.end(),
-                     [](char c) { return c == ' ' || c == '"' || c == '\\'; }))
-        return "remove: ID=" + startupId;
-    QByteArray quoted = "remove: ID=\"";
-    for (const char c : startupId) {
-        if (c == '"' || c == '\\')
-            quoted += '\\';
-        quoted += c;
-    }
-    return quoted + '"';
 }
 
 // A start-up notification message goes to the root window in pieces of 20 bytes, its closing nul

@@ -12,6 +12,10 @@ namespace vk {
 // The time of the launching action, the number after the id's last "_TIME"; 0 when there is none.
 unsigned long launchTime(const QByteArray& startupId);
 
+// The start-up notification's message that ends the launch of the id. A value with a blank, a
+// quote or a backslash goes in quotes, its quotes and backslashes escaped.
+QByteArray removeMessage(const QByteArray& startupId);
+
 // For a start that the copy already running takes over: asks the window manager to activate the
 // window, already on show, at the launch's time, so that a window manager that keeps programs
 // from stealing the focus (mutter, metacity) weighs it against the user's last action elsewhere

@@ -52,6 +52,8 @@ start_group env HOME="$work/pulse-home" XDG_RUNTIME_DIR="$work/pulse-home" pulse
 await_start "${groups[-1]}" "the sound server (pulseaudio)" "$work/pulseaudio.log" pactl info
 streams() { pactl list short sink-inputs | wc -l; }
 streams_are() { [ "$(streams)" -eq "$1" ]; }
+# Whether a process plays: it has a stream of its own.
+plays() { pactl list sink-inputs | grep -qxF "		application.process.id = \"$1\""; }
 
 # The start-up notification messages on the root window, one a line.
 start_group /usr/bin/python3 "$here/startup_messages.py" </dev/null >"$work/startup.log" 2>&1
@@ -112,7 +114,7 @@ if [ "$case_name" = stopped ] || [ "$case_name" = no-bus ]; then
         grep -q 'the copy already running did not answer within 1000 ms' "$work/second.log" ||
             fail "the second start did not say that the copy running does not answer"
     fi
-    wait_until 10 streams_are 2 || fail "$(streams) streams play, not one for each copy"
+    wait_until 10 plays "$second" || fail "the second start does not play"
     [ "$case_name" = stopped ] && kill -CONT "$first"
     [ "$(owners | wc -l)" -eq 2 ] || fail "the windows on show belong to $(owners | wc -l) processes, not two"
     kill -TERM "$second"
