@@ -75,6 +75,11 @@ void startAskingForName() {
     nameAnswer() = std::async(std::launch::async, askForName, new ApplicationInterface(qApp));
 }
 
+void finishAskingForName() {
+    if (nameAnswer().valid())
+        nameAnswer().wait();
+}
+
 bool handOverToRunningCopy(const QByteArray& startupId) {
     if (!nameAnswer().valid())
         return false;

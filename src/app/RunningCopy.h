@@ -23,6 +23,9 @@ void startAskingForName();
 // without a session bus, or when the other copy does not answer in that time (stopped, hung),
 // this start runs on its own, as the only copy does.
 bool handOverToRunningCopy(const QByteArray& startupId);
+// Waits for the worker that asks for the name, if no one has: it uses the bus connection, which
+// must not go with the application object under it. At most BusDeadlineMs.
+void finishAskingForName();
 
 // org.freedesktop.Application of the copy that runs. Only Activate: the program opens no files
 // and has no actions.

@@ -262,6 +262,7 @@ int runProgram(int argc, char** argv) {
         code = QApplication::exec();
     }
     destroyScreens();
+    finishAskingForName();
     return code;
 }
 
