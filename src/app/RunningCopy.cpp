@@ -18,7 +18,10 @@ namespace vk {
 
 namespace {
 
-constexpr char ObjectPath[] = "/ru/vkusnella/Vkusnella";
+// The object's path is the name's, its dots as slashes.
+QString objectPath() {
+    return u'/' + QString::fromLatin1(ApplicationId).replace(u'.', u'/');
+}
 constexpr char StartupIdKey[] = "desktop-startup-id";
 
 // What the bus daemon answers RequestName asked not to queue.
@@ -53,7 +56,7 @@ NameAnswer askForName(ApplicationInterface* interface) {
     if (!bus.isConnected())
         return {};
     // The object is there before the name: a start that finds the name taken may call at once.
-    bus.registerObject(QLatin1String(ObjectPath), interface, QDBusConnection::ExportScriptableSlots);
+    bus.registerObject(objectPath(), interface, QDBusConnection::ExportScriptableSlots);
     QDBusMessage request = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
@@ -93,9 +96,9 @@ bool handOverToRunningCopy(const QByteArray& startupId) {
         return false;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    QDBusMessage activate = QDBusMessage::createMethodCall(
-        QString::fromLatin1(ApplicationId), QLatin1String(ObjectPath),
-        QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    QDBusMessage activate = QDBusMessage::createMethodCall(QString::fromLatin1(ApplicationId), objectPath(),
+                                                           QStringLiteral("org.freedesktop.Application"),
+                                                           QStringLiteral("Activate"));
     QVariantMap platformData;
     if (!startupId.isEmpty())
         platformData.insert(QLatin1String(StartupIdKey), QString::fromUtf8(startupId));

@@ -12,7 +12,7 @@ namespace vk {
 // over to it and ends.
 
 // The desktop entry's id, the name on the bus.
-inline constexpr char ApplicationId[] = "ru.vkusnella.Vkusnella";
+inline constexpr char ApplicationId[] = VK_PACKAGE_ID;
 
 // Starts asking the session bus, on a worker, for the name for this copy, so that the main screen
 // is built meanwhile. Once the application object exists.
