@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/Platform.h"
 #include "app/RegionalSettings.h"
+#include "app/RunningCopy.h"
 #include "app/SessionBus.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
@@ -285,6 +286,9 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    // The application object takes the launcher's id for itself: a start handed over to the copy
+    // already running passes it on to that copy.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     startAskingBuses();
     XServerProbe probe = choosePlatform(argc, argv);
     // Before the application object and any thread that reads the environment: a bus that does not
@@ -298,16 +302,18 @@ int runProgram(int argc, char** argv) {
     probe.reset();
     startDecodingIcon();
     watch.reset();
+    startAskingForName();
     enterDataFolder();
     prepareApplication();
     const SessionSignals session(endSession);
     createMainScreen();
     int code = 0;
-    if (!session.arrived()) {
+    if (!session.arrived() && !handOverToRunningCopy(startupId)) {
         showMainScreen();
         code = QApplication::exec();
     }
     destroyScreens();
+    finishAskingForName();
     // A run ended early (a signal within its first milliseconds) may not have taken the icon yet:
     // its decoding uses the application object's image plugins, so it ends before they go.
     if (iconImages().valid())

@@ -49,11 +49,21 @@ void noteBroughtToFront(QWidget* screen) {
     moveToFront(screen);
 }
 
-QWidget* screenInFront() {
+namespace {
+template <class Wanted> QWidget* frontmost(Wanted wanted) {
     for (const QPointer<QWidget>& entry : order())
-        if (!entry.isNull() && entry->isVisible() && !entry->isMinimized())
+        if (!entry.isNull() && entry->isVisible() && wanted(*entry))
             return entry.data();
     return nullptr;
+}
+} // namespace
+
+QWidget* screenInFront() {
+    return frontmost([](const QWidget& screen) { return !screen.isMinimized(); });
+}
+
+QWidget* lastScreenInFront() {
+    return frontmost([](const QWidget&) { return true; });
 }
 
 } // namespace vk

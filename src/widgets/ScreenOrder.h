@@ -12,5 +12,7 @@ namespace vk {
 void noteBroughtToFront(QWidget* screen);
 // The visible, not minimised screen that came to the front last; nullptr when none is on show.
 QWidget* screenInFront();
+// The visible screen that came to the front last, minimised or not; nullptr when none is visible.
+QWidget* lastScreenInFront();
 
 } // namespace vk
