@@ -2,6 +2,9 @@
 
 #include "widgets/ErrorReporter.h"
 
+#include "core/DecimalSeparator.h"
+#include "core/NumberText.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -227,7 +230,8 @@ qsizetype firstWhere(qsizetype end, const std::function<bool(qsizetype)>& holds)
 
 // Where the text goes on past an edge of the box, it ends there in the mark: after the last whole
 // characters that leave room for it at the right edge, before the first ones at the left edge.
-// The box's background covers what lies between the mark and the edge.
+// The box's background covers what lies between the mark and the edge. A number with an exponent
+// keeps its exponent after the mark at the right edge: its digits are cut, never its magnitude.
 void TEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (hasFocus())
@@ -251,20 +255,25 @@ void TEdit::paintEvent(QPaintEvent* event) {
     painter.setClipRect(area);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::Text));
-    const auto cover = [&](qreal from, qreal to, qreal markAt) {
+    const auto cover = [&](qreal from, qreal to, qreal markAt, const QString& ending) {
         painter.fillRect(QRectF(from, area.top(), to - from, area.height()), palette().brush(QPalette::Base));
-        painter.drawText(QPointF(markAt, baseline), mark);
+        painter.drawText(QPointF(markAt, baseline), ending);
     };
     // A character's left edge moves right with its position, so the edges are found by halving:
     // a long text (a pasted page) costs a few measurements, not one per character.
     if (goesOnRight) {
+        const std::size_t exponent = exponentStart(shown.toStdString(), decimalSeparator());
+        const qsizetype digitsEnd =
+            exponent == std::string::npos ? shown.size() : static_cast<qsizetype>(exponent);
+        const QString ending = mark + shown.mid(digitsEnd);
+        const qreal endingWidth = metrics.horizontalAdvance(ending);
         qsizetype kept = std::max<qsizetype>(
-            firstWhere(shown.size(), [&](qsizetype p) { return characterLeft(p) > right - markWidth; }) - 1,
+            firstWhere(digitsEnd, [&](qsizetype p) { return characterLeft(p) > right - endingWidth; }) - 1,
             0);
         while (kept > 0 && !between(kept))
             --kept;
         const qreal from = std::max(characterLeft(kept), left);
-        cover(from, right, from);
+        cover(from, right, from, ending);
     }
     if (goesOnLeft) {
         qsizetype first =
@@ -272,7 +281,7 @@ void TEdit::paintEvent(QPaintEvent* event) {
         while (first < shown.size() && !between(first))
             ++first;
         const qreal to = std::min(characterLeft(first), right);
-        cover(left, to, to - markWidth);
+        cover(left, to, to - markWidth, mark);
     }
 }
 
