@@ -22,6 +22,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -90,8 +91,12 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     : QWidget(nullptr, flagsFor(window)), screenType_(screen), windowLayout_(window),
       scrollArea_(new QScrollArea(this)), client_(new QWidget) {
     deferPolishOfHiddenScreens();
+    installAccessibility();
     setWindowTitle(QString::fromUtf8(window.caption));
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
+    // To a screen reader the scroll area is the screen itself.
+    scrollArea_->setAccessibleName(accessibleName());
+    nameScrollBars(scrollArea_, accessibleName());
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QPalette palette = QApplication::palette();
@@ -228,7 +233,6 @@ Widget makeTabSheet(const Ctl& row, QWidget* parent) {
 }
 
 Widget makeImage(const Ctl& row, QWidget* parent) {
-    installPictureAccessibility();
     auto* image = new TImage(parent);
     if (row.picture)
         image->setEmbedded(QString::fromUtf8(row.picture));
@@ -505,10 +509,13 @@ void TForm::Show() {
     noteBroughtToFront(this);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    // A screen opened with no control in focus keeps it so: its first Tab goes to its first stop,
-    // rather than the desktop's activation putting the focus there unseen.
-    if (wasHidden && !focusWidget())
-        scrollArea_->setFocus(Qt::OtherFocusReason);
+    // A screen opened with no control in focus has it on its first stop, for a screen reader to
+    // read out, with the reason of a window's activation, which the controls' focus events
+    // ignore: unseen, as after a click, until the first Tab shows it there (focusNextPrevChild).
+    if (wasHidden && !focusWidget()) {
+        unseenFocus_ = firstTabStop();
+        (unseenFocus_ ? unseenFocus_.data() : scrollArea_)->setFocus(Qt::ActiveWindowFocusReason);
+    }
     show();
     raise();
     activateWindow();
@@ -536,6 +543,28 @@ bool TForm::event(QEvent* event) {
         setFont(windowLayout_.font.toQFont());
     }
     return QWidget::event(event);
+}
+
+// The first control the Tab key stops at, as Qt's own search from the scroll area finds it.
+QWidget* TForm::firstTabStop() const {
+    for (QWidget* next = scrollArea_->nextInFocusChain(); next != scrollArea_ && isAncestorOf(next);
+         next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !next->focusProxy() &&
+            next->isEnabled() && next->isVisibleTo(this))
+            return next;
+    return nullptr;
+}
+
+// The first Tab on a screen still in its opening focus moves no further than the first stop: it
+// shows the focus there, as the first Tab did when the screen opened without one.
+bool TForm::focusNextPrevChild(bool next) {
+    QWidget* const unseen = std::exchange(unseenFocus_, nullptr);
+    if (next && unseen && unseen == focusWidget() && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        unseen->clearFocus();
+        unseen->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -75,6 +76,7 @@ class TForm : public QWidget {
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     using QWidget::hide;
@@ -93,6 +95,7 @@ class TForm : public QWidget {
     void nameControls(const std::vector<Made>& made) const;
     TNotifyEvent bound(const Handler& handler, const Ctl& row);
     void placeForShow();
+    QWidget* firstTabStop() const;
     void updateExtent();
 
     const std::type_info& screenType_;
@@ -104,6 +107,8 @@ class TForm : public QWidget {
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
     QMargins frameUsed_;
+    // The control the screen put the focus on when it opened, until the first Tab.
+    QPointer<QWidget> unseenFocus_;
     // Where the screen was when it was last hidden.
     std::optional<QRect> lastOuter_;
 };
