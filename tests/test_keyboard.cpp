@@ -120,6 +120,43 @@ class KeyboardTest : public QObject {
                 QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
     }
 
+    // A result pressed for by key is said at once by a notification of its window, named by the
+    // result's field and text, and stays with the button as its description; the notification
+    // shows nothing on the screen.
+    void resultsAreSaid_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("first courses 1, Enter")
+            << 2 << "BitBtn1" << int(Qt::Key_Return) << test::fact("page.budget") + ": 0";
+        QTest::newRow("first courses 1, Space")
+            << 2 << "BitBtn1" << int(Qt::Key_Space) << test::fact("page.budget") + ": 0";
+        QTest::newRow("bill, Enter") << 6 << "BitBtn2" << int(Qt::Key_Return)
+                                     << test::fact("bill.total") + ": 0";
+    }
+    void resultsAreSaid() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, said);
+        TForm* form = test::screenNumbered(screen);
+        QVERIFY(showActive(form));
+        QWidget* pressed = form->find(qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pressed, Qt::Key(key));
+        QCoreApplication::processEvents();
+        QWidget* notification = form->findChild<QWidget*>(QStringLiteral("announcement"));
+        QVERIFY(notification && notification->isVisible());
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(notification);
+        QCOMPARE(interface->role(), QAccessible::Notification);
+        QCOMPARE(interface->text(QAccessible::Name), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(pressed)->text(QAccessible::Description), said);
+        const QImage shown = form->grab().toImage();
+        notification->hide();
+        QVERIFY(form->grab().toImage() == shown);
+    }
+
     // One round of Tab from a screen just opened, with its focus not yet shown: the layout's
     // order, pictures placed by their rectangles, the screen's ways out among them, and no stop
     // without a control. On the menu each header opens its panel, whose dishes follow it.

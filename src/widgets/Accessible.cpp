@@ -39,7 +39,36 @@ class PictureAccessible : public QAccessibleWidget {
     TImage* image_;
 };
 
+// Where a window's announcements appear to screen readers: a notification that shows, named by
+// what it says, each time something is said. It is one pixel, draws nothing and takes neither
+// the pointer nor the focus, so nothing of it shows on the screen.
+class Announcement : public QWidget {
+  public:
+    explicit Announcement(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcement"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+    }
+
+    static void say(QWidget* window, const QString& text) {
+        auto* announcement = dynamic_cast<Announcement*>(
+            window->findChild<QWidget*>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly));
+        if (!announcement)
+            announcement = new Announcement(window);
+        announcement->hide();
+        announcement->setAccessibleName(text);
+        announcement->show();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {}
+};
+
 QAccessibleInterface* interfaceOf(const QString&, QObject* object) {
+    if (auto* announcement = dynamic_cast<Announcement*>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
     if (auto* image = dynamic_cast<TImage*>(object))
         return new PictureAccessible(image);
     // The screens are the program's windows of the plain widget class; boxes and tooltips have
@@ -63,9 +92,9 @@ void installAccessibility() {
 }
 
 void announce(QWidget* control, const QString& text) {
-    // Emptied first, so that the same text said again is a change too.
-    control->setAccessibleDescription(QString());
     control->setAccessibleDescription(text);
+    if (control->hasFocus())
+        Announcement::say(control->window(), text);
 }
 
 QString spokenField(const TEdit& field) {

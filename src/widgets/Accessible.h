@@ -14,9 +14,9 @@ class TEdit;
 // panel. Installed once; safe to call again.
 void installAccessibility();
 
-// Has a screen reader say `text` of a control that has the focus or gets it next: the text becomes
-// the control's description, which readers speak as it changes on the focused control and with the
-// control when the focus comes to it. Nothing of it shows on the screen.
+// Has a screen reader say `text` of a control: the text becomes the control's description, which
+// readers speak with the control when the focus comes to it, and, when the control has the focus
+// already, a notification of its window says it at once. Nothing of it shows on the screen.
 void announce(QWidget* control, const QString& text);
 
 // A field as a screen reader says it: its name, a colon, its text («Итого: 872»).
