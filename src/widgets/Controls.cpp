@@ -156,6 +156,27 @@ void TLabel::fitToText() {
         const QFontMetrics metrics(font());
         resize(metrics.size(0, text().isEmpty() ? QStringLiteral(" ") : text()));
     }
+    keepInkInside();
+}
+
+// A letter whose ink reaches past the box (a substitute font's tail or accent below or above
+// its line) would lose those rows: the line moves into the box by as many rows as the other
+// side leaves free. The box keeps its place and size.
+void TLabel::keepInkInside() {
+    setContentsMargins(0, 0, 0, 0);
+    if (wordWrap() || text().contains(u'\n') || text().trimmed().isEmpty())
+        return;
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(text());
+    const int top = metrics.ascent() + ink.top(); // the rows the ink spans in the box
+    const int bottom = metrics.ascent() + ink.bottom();
+    const int last = height() - 1;
+    int shift = 0;
+    if (bottom > last)
+        shift = -std::min(bottom - last + 1, std::max(top, 0));
+    else if (top < 0)
+        shift = std::min(1 - top, std::max(last - bottom, 0));
+    setContentsMargins(0, shift, 0, -shift);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -116,6 +116,7 @@ class TLabel : public TControlOf<QLabel> {
 
   private:
     void fitToText();
+    void keepInkInside();
     bool wordWrap_ = false;
     int wrapWidth_ = 0;
 };
