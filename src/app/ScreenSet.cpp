@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/Platform.h"
 #include "app/RegionalSettings.h"
+#include "app/SessionBus.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
 #include "media/MediaPlayer.h"
@@ -233,7 +234,11 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    startAskingBuses();
     XServerProbe probe = choosePlatform(argc, argv);
+    // Before the application object and any thread that reads the environment: a bus that does not
+    // answer in time is replaced there by one that fails at once.
+    awaitSessionBuses();
     // Fontconfig starts beside the application object (it needs none); the icon's decoding needs
     // the application object's image plugins and thread set up first.
     startCheckingFonts();
