@@ -1,5 +1,6 @@
 // No letter is cut by its box: on every screen and page, each control's text drawn in its box
-// has all the rows of ink the same text has when its box leaves room above and below it.
+// has all the rows of ink the same text has when its box leaves room above and below it, and no
+// label without a caption covers any of it.
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -11,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -84,6 +86,23 @@ QImage withRoom(QWidget* control) {
     return image;
 }
 
+// The pixels of the control's own strong ink that the screen shows otherwise under a label
+// without a caption: ink that a label with nothing to show covers.
+int coveredInk(QWidget* control, const QImage& onScreen, const QList<QRect>& blanks) {
+    const QImage own = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = own.pixel(0, 0);
+    int covered = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x) {
+            const QPoint at = control->mapTo(control->window(), QPoint(x, y));
+            if (std::any_of(blanks.begin(), blanks.end(), [at](const QRect& r) { return r.contains(at); }) &&
+                difference(own.pixel(x, y), background) > 300 &&
+                difference(own.pixel(x, y), onScreen.pixel(x, y)) > 300)
+                ++covered;
+        }
+    return covered;
+}
+
 } // namespace
 
 class InkTest : public QObject {
@@ -115,6 +134,11 @@ class InkTest : public QObject {
             form->ctl<TPageControl>("PageControl1")->setCurrentIndex(page - 1);
         QVERIFY(test::showAndWait(form));
         QStringList cut;
+        QList<QRect> blanks; // the labels without a caption, where the screen shows them
+        for (const QWidget* control : form->client()->findChildren<QWidget*>())
+            if (const auto* label = dynamic_cast<const TLabel*>(control);
+                label && label->isVisibleTo(form) && label->Caption().isEmpty())
+                blanks << QRect(label->mapTo(form, QPoint(0, 0)), label->size());
         for (QWidget* control : form->client()->findChildren<QWidget*>()) {
             const std::optional<QString> text = textOf(control);
             if (!text || text->trimmed().isEmpty() || !control->isVisibleTo(form))
@@ -122,6 +146,13 @@ class InkTest : public QObject {
             const QImage roomy = withRoom(control);
             const int above = inkRows(roomy, Edge, Room);
             const int below = inkRows(roomy, Room + control->height(), roomy.height() - Edge);
+            const QImage shown = form->grab(QRect(control->mapTo(form, QPoint(0, 0)), control->size()))
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            if (const int covered = coveredInk(control, shown, blanks); covered > 0)
+                cut << QStringLiteral("%1 «%2»: %3 pixels of ink covered")
+                           .arg(control->objectName(), text->left(30))
+                           .arg(covered);
             if (above > 0 || below > 0)
                 cut << QStringLiteral("%1 «%2»: %3 rows above, %4 below")
                            .arg(control->objectName(), text->left(30))

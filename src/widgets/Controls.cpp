@@ -120,6 +120,7 @@ TLabel::TLabel(QWidget* parent) : TControlOf<QLabel>(parent) {
 
 void TLabel::setCaption(const QString& caption) {
     setText(caption);
+    setTransparent(transparent_);
     if (testAttribute(Qt::WA_WState_Polished))
         fitToText();
 }
@@ -133,8 +134,11 @@ bool TLabel::event(QEvent* event) {
     return handled;
 }
 
+// A label without a caption has nothing to show and fills nothing either: its colour would cover
+// the letters of the labels it lies over.
 void TLabel::setTransparent(bool transparent) {
-    setAutoFillBackground(!transparent);
+    transparent_ = transparent;
+    setAutoFillBackground(!transparent_ && !text().isEmpty());
 }
 
 void TLabel::setAutoSizeWrap(bool wordWrap, int width) {

@@ -171,8 +171,8 @@ template <class T> Widget widgetOf(T* control) {
 // How each kind's widget is made from its row: its text and options, not yet its colours.
 Widget makeLabel(const Ctl& row, QWidget* parent) {
     auto* label = new TLabel(parent);
-    label->setTransparent((row.options & Transparent) != 0);
     label->setText(QString::fromUtf8(row.text));
+    label->setTransparent((row.options & Transparent) != 0);
     label->setAutoSizeWrap((row.options & WordWrap) != 0, row.rect.width);
     return widgetOf(label);
 }
