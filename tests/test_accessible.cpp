@@ -239,12 +239,14 @@ class AccessibleTest : public QObject {
         QStringList unnamed;
         for (QWidget* widget : screen->findChildren<QWidget*>()) {
             QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
-            const bool memo = dynamic_cast<TMemo*>(widget) != nullptr;
-            if (interface &&
-                (memo || interface->role() == QAccessible::Graphic ||
-                 interface->role() == QAccessible::Pane || interface->role() == QAccessible::ScrollBar))
-                if (interface->text(QAccessible::Name).isEmpty())
-                    unnamed << widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName();
+            if (!interface)
+                continue;
+            const QAccessible::Role role = interface->role();
+            const bool memo = role == QAccessible::EditableText && interface->state().multiLine;
+            if ((memo || role == QAccessible::Graphic || role == QAccessible::Pane ||
+                 role == QAccessible::ScrollBar) &&
+                interface->text(QAccessible::Name).isEmpty())
+                unnamed << widget->objectName();
         }
         QCOMPARE(unnamed, QStringList());
         QCOMPARE(nameOf(screen->scrollArea()->verticalScrollBar()),

@@ -67,6 +67,8 @@ class Announcement : public QWidget {
 };
 
 QAccessibleInterface* interfaceOf(const QString&, QObject* object) {
+    if (!object)
+        return nullptr;
     if (auto* announcement = dynamic_cast<Announcement*>(object))
         return new QAccessibleWidget(announcement, QAccessible::Notification);
     if (auto* image = dynamic_cast<TImage*>(object))
