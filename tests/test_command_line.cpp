@@ -1,3 +1,5 @@
+#include "support/TestMain.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -110,5 +112,5 @@ class CommandLineTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+VK_TEST_GUILESS_MAIN(CommandLineTest)
 #include "test_command_line.moc"

@@ -229,7 +229,7 @@ class SessionSignalsTest : public QObject {
                 QVERIFY2(signalled[k].isValid(), qPrintable(run + ": main() never ran"));
                 QVERIFY2(finished, qPrintable(run + ": still running after the signal"));
                 QVERIFY2(program.exitStatus() == QProcess::NormalExit,
-                         qPrintable(run + ": ended by the signal itself"));
+                         qPrintable(run + QStringLiteral(": ended by signal %1").arg(program.exitCode())));
                 QCOMPARE(program.exitCode(), 0);
                 QVERIFY2(took < 1000, qPrintable(run + QStringLiteral(": took %1 ms").arg(took)));
                 ++ended;

@@ -20,8 +20,9 @@ namespace {
 constexpr int Handled[] = {SIGTERM, SIGINT, SIGHUP};
 
 // How long the program has to end by itself after a signal before the watchdog ends it: an
-// orderly end takes a few milliseconds, one under the address sanitizer a few hundred.
-constexpr auto OrderlyEnd = std::chrono::milliseconds(600);
+// orderly end takes about a hundred milliseconds, and the rest of the second is left for a loaded
+// machine to schedule the watchdog and end the process.
+constexpr auto OrderlyEnd = std::chrono::milliseconds(400);
 
 // Each pair: [0] is written by the signal handler, [1] is read by the event loop or the watchdog.
 int loopSockets[2] = {-1, -1};

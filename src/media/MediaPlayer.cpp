@@ -109,6 +109,45 @@ FailedFiles& failedFiles() {
     return files;
 }
 
+// Whether the shared output is not open, or was opened and has gone away since.
+bool outputLost() {
+    return output.id == 0 || sdl->GetAudioDeviceStatus(output.id) == SDL_AUDIO_STOPPED;
+}
+
+void closeOutput() {
+    if (output.id == 0)
+        return;
+    sdl->CloseAudioDevice(output.id);
+    output.id = 0;
+    output.track = nullptr;
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Opens the audio output, playing silence until a track comes on the channel; throws the
+// start-up message when there is none.
+void openOutput(const QString& path) {
+    sdl->SetMainReady();
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+        fail(path, std::string("No audio output device: ") + sdl->GetError());
+    SDL_AudioSpec wanted{};
+    wanted.freq = Rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Channels;
+    wanted.samples = 2048;
+    wanted.callback = fill;
+    SDL_AudioSpec got{};
+    // SDL converts to whatever the device takes.
+    output.id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (output.id == 0) {
+        const std::string reason = sdl->GetError();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        if (output.players == 0)
+            sdl->Quit();
+        fail(path, "No audio output device: " + reason);
+    }
+    sdl->PauseAudioDevice(output.id, 0);
+}
+
 } // namespace
 
 struct TMediaPlayer::Device {
@@ -126,45 +165,30 @@ TMediaPlayer::TMediaPlayer() = default;
 TMediaPlayer::~TMediaPlayer() {
     Close();
     if (audioOpen_ && --output.players == 0) {
-        sdl->CloseAudioDevice(output.id);
-        output.id = 0;
-        // SDL itself is shut down with the last output, so a later player starts from a clean library.
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        closeOutput();
+        // SDL itself is shut down with the last player, so a later player starts from a clean library.
         sdl->Quit();
     }
 }
 
 void TMediaPlayer::openAudio(const QString& path) {
-    if (audioOpen_)
-        return;
-    const char* missing = "";
-    sdl = audioLibrary(&missing);
-    if (!sdl)
-        fail(path, missing);
-    if (output.players == 0) {
-        sdl->SetMainReady();
-        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
-            fail(path, std::string("No audio output device: ") + sdl->GetError());
-        SDL_AudioSpec wanted{};
-        wanted.freq = Rate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = Channels;
-        wanted.samples = 2048;
-        wanted.callback = fill;
-        SDL_AudioSpec got{};
-        // SDL converts to whatever the device takes.
-        output.id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-        if (output.id == 0) {
-            const std::string reason = sdl->GetError();
-            sdl->QuitSubSystem(SDL_INIT_AUDIO);
-            sdl->Quit();
-            fail(path, "No audio output device: " + reason);
-        }
-        // The device plays silence until a track comes on the channel.
-        sdl->PauseAudioDevice(output.id, 0);
+    if (!audioOpen_) {
+        const char* missing = "";
+        sdl = audioLibrary(&missing);
+        if (!sdl)
+            fail(path, missing);
     }
-    audioOpen_ = true;
-    ++output.players;
+    // An output that went away (its sound server ended, its device was unplugged) stays stopped
+    // in SDL for good: the next track opens it anew, and while it cannot be opened each track
+    // fails with the same message as at start-up.
+    if (outputLost()) {
+        closeOutput();
+        openOutput(path);
+    }
+    if (!audioOpen_) {
+        audioOpen_ = true;
+        ++output.players;
+    }
 }
 
 void TMediaPlayer::Open() {
