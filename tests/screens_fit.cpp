@@ -37,8 +37,15 @@ class ScreensFitTest : public QObject {
         // The window manager reports the frame it drew once the window is mapped.
         QVERIFY(QTest::qWaitFor(
             [form] { return form->windowFlags() & Qt::FramelessWindowHint || reportedFrame(form); }, 2000));
-        QTest::qWait(200);
-        const QRect outer = outerOf(form);
+        // The window manager may place it more than once (mutter may maximise a new window nearly
+        // as large as the work area and then give it back its size): measured once it holds still.
+        QRect outer = outerOf(form);
+        for (int still = 0, turn = 0; still < 3 && turn < 30; ++turn) {
+            QTest::qWait(100);
+            const QRect now = outerOf(form);
+            still = now == outer ? still + 1 : 0;
+            outer = now;
+        }
         const QString where = QString("outer %1x%2%3%4%5%6 on the work area %7x%8+%9+%10")
                                   .arg(outer.width())
                                   .arg(outer.height())

@@ -22,6 +22,15 @@ constexpr qulonglong bit(int signal) {
 
 constexpr char MainMark[] = "vk-main-probe: main";
 
+// How soon after a signal the program must have ended. Under the sanitizers the process's own
+// exit is slower (the leak check scans the whole heap), and a loaded machine running the
+// sanitized suite beside the desktop runs took up to 1.5 s; the program's watchdog is the same.
+#ifdef VK_SANITIZED
+constexpr qint64 EndsWithinMs = 2500;
+#else
+constexpr qint64 EndsWithinMs = 1000;
+#endif
+
 // What the program is started with: offscreen, the row's audio driver, a session bus address with
 // no bus behind it (never the one this test runs in, where another copy of the program could
 // answer for it), the sanitizers' settings, and the probe that marks the start of main().
@@ -89,7 +98,7 @@ class SessionSignalsTest : public QObject {
         qInfo("ended %lld ms after the signal", took);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(took < 1000, qPrintable(QStringLiteral("took %1 ms").arg(took)));
+        QVERIFY2(took < EndsWithinMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
     }
 
     // Whether the audio library's device thread runs, that is, the device is open.
@@ -231,7 +240,7 @@ class SessionSignalsTest : public QObject {
                 QVERIFY2(program.exitStatus() == QProcess::NormalExit,
                          qPrintable(run + QStringLiteral(": ended by signal %1").arg(program.exitCode())));
                 QCOMPARE(program.exitCode(), 0);
-                QVERIFY2(took < 1000, qPrintable(run + QStringLiteral(": took %1 ms").arg(took)));
+                QVERIFY2(took < EndsWithinMs, qPrintable(run + QStringLiteral(": took %1 ms").arg(took)));
                 ++ended;
             }
         }
