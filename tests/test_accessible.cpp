@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
@@ -226,10 +228,60 @@ class AccessibleTest : public QObject {
         QTest::newRow("halls") << 8 << "screen.halls";
         QTest::newRow("menu") << 9 << "screen.menu";
     }
+    // Each screen is a frame named by the screen, as is its scroll area, the only object between
+    // the frame and the controls; every picture, panel, text and scroll bar in it has a name.
     void screenNames() {
         QFETCH(int, number);
         QFETCH(QString, key);
-        QCOMPARE(nameOf(test::screenNumbered(number)), test::fact(key));
+        TForm* screen = test::screenNumbered(number);
+        QCOMPARE(nameOf(screen), test::fact(key));
+        QCOMPARE(accessible(screen)->role(), QAccessible::Window);
+        QCOMPARE(nameOf(screen->scrollArea()), test::fact(key));
+        QStringList unnamed;
+        for (QWidget* widget : screen->findChildren<QWidget*>()) {
+            QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(widget);
+            if (!interface)
+                continue;
+            const QAccessible::Role role = interface->role();
+            const bool memo = role == QAccessible::EditableText && interface->state().multiLine;
+            if ((memo || role == QAccessible::Graphic || role == QAccessible::Pane ||
+                 role == QAccessible::ScrollBar) &&
+                interface->text(QAccessible::Name).isEmpty())
+                unnamed << widget->objectName();
+        }
+        QCOMPARE(unnamed, QStringList());
+        QCOMPARE(nameOf(screen->scrollArea()->verticalScrollBar()),
+                 test::fact("scroll.vertical") + test::fact(key));
+        QCOMPARE(nameOf(screen->scrollArea()->horizontalScrollBar()),
+                 test::fact("scroll.horizontal") + test::fact(key));
+    }
+
+    // The menu's panels are named by their categories, each dish's preparation text by the dish.
+    void panelsAndTexts_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        using test::fact;
+        QTest::newRow("first courses") << 9 << 0 << "Panel1" << fact("menu.first");
+        QTest::newRow("second courses") << 9 << 0 << "Panel2" << fact("menu.second");
+        QTest::newRow("salads") << 9 << 0 << "Panel3" << fact("menu.salads");
+        QTest::newRow("desserts") << 9 << 0 << "Panel4" << fact("menu.desserts");
+        QTest::newRow("first soup") << 2 << 1 << "Memo2" << fact("dish.first.1.preparation");
+        QTest::newRow("its scroll bar")
+            << 2 << 1 << "Memo2" << fact("scroll.vertical") + fact("dish.first.1.preparation");
+    }
+    void panelsAndTexts() {
+        QFETCH(int, number);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QWidget* widget = test::screenNumbered(number)->find(qPrintable(control));
+        if (QTest::currentDataTag() == QLatin1String("its scroll bar"))
+            widget = static_cast<TMemo*>(widget)->verticalScrollBar();
+        QCOMPARE(nameOf(widget), name);
+        QCOMPARE(accessible(widget)->role(), dynamic_cast<TPanel*>(widget)  ? QAccessible::Pane
+                                             : dynamic_cast<TMemo*>(widget) ? QAccessible::EditableText
+                                                                            : QAccessible::ScrollBar);
     }
 
     // Pictures that take a click are buttons and stops of the Tab key from their screen's
@@ -245,9 +297,9 @@ class AccessibleTest : public QObject {
         QTest::newRow("main: menu") << 1 << "Image2"
                                     << "main.menu" << true;
         QTest::newRow("main: photo") << 1 << "Image1"
-                                     << "" << false;
+                                     << "main.photo" << false;
         QTest::newRow("main: animation") << 1 << "Image4"
-                                         << "" << false;
+                                         << "main.animation" << false;
         QTest::newRow("hall 1") << 8 << "Image3"
                                 << "halls.hall.1" << true;
         QTest::newRow("hall 2") << 8 << "Image9"
@@ -261,15 +313,15 @@ class AccessibleTest : public QObject {
         QTest::newRow("hall 6") << 8 << "Image13"
                                 << "halls.hall.6" << true;
         QTest::newRow("hall preview") << 8 << "Image2"
-                                      << "" << false;
+                                      << "halls.preview" << false;
         QTest::newRow("menu: background") << 9 << "Image1"
-                                          << "" << false;
+                                          << "menu.background" << false;
         QTest::newRow("menu: animation") << 9 << "Image2"
-                                         << "" << false;
+                                         << "menu.animation" << false;
         QTest::newRow("bill: hall") << 6 << "Image1"
-                                    << "" << false;
+                                    << "bill.hall" << false;
         QTest::newRow("author") << 7 << "Image2"
-                                << "" << false;
+                                << "author.photo" << false;
     }
     void pictures() {
         QFETCH(int, number);

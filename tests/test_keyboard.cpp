@@ -85,7 +85,80 @@ class KeyboardTest : public QObject {
         QCOMPARE(errors, QStringList());
     }
 
-    // One round of Tab from a screen just opened, which has no control in focus: the layout's
+    // A screen opened has the focus on its first stop for a screen reader, unseen: it looks as it
+    // does with no control in focus, opens no panel and scrolls nowhere; its first Tab shows the
+    // focus there (tabOrder).
+    void openedWithUnseenFocus_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("key"); // of the first stop's name among the facts
+        QTest::newRow("main") << 1 << "main.halls";
+        QTest::newRow("first courses") << 2 << "dish.first.1.name";
+        QTest::newRow("second courses") << 3 << "dish.second.1.name";
+        QTest::newRow("salads, on its last page") << 4 << "dish.salads.4.name";
+        QTest::newRow("desserts, on its last page") << 5 << "dish.desserts.4.name";
+        QTest::newRow("bill") << 6 << "bill.ok";
+        QTest::newRow("author") << 7 << "author.back";
+        QTest::newRow("halls") << 8 << "halls.hall.1";
+        QTest::newRow("menu") << 9 << "menu.first";
+    }
+    void openedWithUnseenFocus() {
+        QFETCH(int, screen);
+        QFETCH(QString, key);
+        TForm* form = test::screenNumbered(screen);
+        QVERIFY(showActive(form));
+        const QString focused = focusName();
+        const QImage opened = form->grab().toImage();
+        const QPoint scrolled(form->scrollArea()->horizontalScrollBar()->value(),
+                              form->scrollArea()->verticalScrollBar()->value());
+        form->scrollArea()->setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::processEvents();
+        const QImage withoutFocus = form->grab().toImage();
+        QCOMPARE(focused, test::fact(key));
+        QCOMPARE(scrolled, QPoint(0, 0));
+        QVERIFY(opened == withoutFocus);
+        for (const QWidget* widget : form->findChildren<QWidget*>())
+            if (dynamic_cast<const TPanel*>(widget))
+                QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    }
+
+    // A result pressed for by key is said at once by a notification of its window, named by the
+    // result's field and text, and stays with the button as its description; the notification
+    // shows nothing on the screen.
+    void resultsAreSaid_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("first courses 1, Enter")
+            << 2 << "BitBtn1" << int(Qt::Key_Return) << test::fact("page.budget") + ": 0";
+        QTest::newRow("first courses 1, Space")
+            << 2 << "BitBtn1" << int(Qt::Key_Space) << test::fact("page.budget") + ": 0";
+        QTest::newRow("bill, Enter") << 6 << "BitBtn2" << int(Qt::Key_Return)
+                                     << test::fact("bill.total") + ": 0";
+    }
+    void resultsAreSaid() {
+        QFETCH(int, screen);
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, said);
+        TForm* form = test::screenNumbered(screen);
+        QVERIFY(showActive(form));
+        QWidget* pressed = form->find(qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pressed, Qt::Key(key));
+        QCoreApplication::processEvents();
+        QWidget* notification = form->findChild<QWidget*>(QStringLiteral("announcement"));
+        QVERIFY(notification && notification->isVisible());
+        QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(notification);
+        QCOMPARE(interface->role(), QAccessible::Notification);
+        QCOMPARE(interface->text(QAccessible::Name), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(pressed)->text(QAccessible::Description), said);
+        const QImage shown = form->grab().toImage();
+        notification->hide();
+        QVERIFY(form->grab().toImage() == shown);
+    }
+
+    // One round of Tab from a screen just opened, with its focus not yet shown: the layout's
     // order, pictures placed by their rectangles, the screen's ways out among them, and no stop
     // without a control. On the menu each header opens its panel, whose dishes follow it.
     void tabOrder_data() {
@@ -101,7 +174,7 @@ class KeyboardTest : public QObject {
         QTest::newRow("menu") << 9 << (menu << fact("menu.bill") << fact("menu.back"));
         QTest::newRow("first courses, page 1")
             << 2
-            << (QStringList{fact("dish.first.1.name"), "(Memo2)"}
+            << (QStringList{fact("dish.first.1.name"), fact("dish.first.1.preparation")}
                 << facts("dish.first.1.field") << fact("page.portions") << fact("page.budget")
                 << fact("page.calculate") << fact("page.back") << fact("page.preparation"));
         QTest::newRow("bill") << 6 << QStringList{fact("bill.ok"),       fact("bill.first"),

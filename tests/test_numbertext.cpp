@@ -173,6 +173,27 @@ class NumberTextTest : public QObject {
         QFETCH(QString, point);
         QCOMPARE(QString::fromStdString(numberToText(value, ',')), comma);
         QCOMPARE(QString::fromStdString(numberToText(value, '.')), point);
+        // What is written is found again: its exponent where it has one.
+        const qsizetype exponent = comma.indexOf('E');
+        QCOMPARE(exponentStart(numberToText(value, ','), ','),
+                 exponent < 0 ? std::string_view::npos : std::size_t(exponent));
+    }
+
+    // Texts of other shapes have no exponent to keep in sight.
+    void noExponentOutsideTheFormat_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("other separator") << QByteArray("1.5E3");
+        QTest::newRow("small letter") << QByteArray("1,5e3");
+        QTest::newRow("plus sign") << QByteArray("1,5E+3");
+        QTest::newRow("marker without digits") << QByteArray("5E");
+        QTest::newRow("no digits before") << QByteArray("E5");
+        QTest::newRow("separator without digits") << QByteArray("5,E5");
+        QTest::newRow("a word after") << QByteArray("5E5 руб");
+        QTest::newRow("two markers") << QByteArray("5E5E5");
+    }
+    void noExponentOutsideTheFormat() {
+        QFETCH(QByteArray, text);
+        QCOMPARE(exponentStart(text.toStdString(), ','), std::string_view::npos);
     }
 
     void doubleRoundingOverflowIsReported() {

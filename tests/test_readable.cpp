@@ -119,13 +119,13 @@ QList<QRect> inkSpots(const QImage& image, const QRect& area, QColor background)
 
 // A plain edit box of the desktop in the same place, with the same font, colours and text, and the
 // cursor at `cursor`: how the box looks without anything of ours drawn over it.
-QImage plainBoxPicture(const TEdit* field, qsizetype cursor = 0) {
+QImage plainBoxPicture(const TEdit* field, qsizetype cursor = 0, const std::optional<QString>& text = {}) {
     QLineEdit plain(field->parentWidget());
     plain.setGeometry(field->geometry());
     plain.setFont(field->font());
     plain.setPalette(field->palette());
     plain.setAlignment(field->alignment());
-    plain.setText(field->Text());
+    plain.setText(text.value_or(field->Text()));
     plain.setCursorPosition(int(cursor));
     plain.show();
     return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -563,6 +563,73 @@ class ReadableTest : public QObject {
             std::abs(dots[0].bottom() - digit.bottom()) <= 1,
             qPrintable(
                 QString("dots down to %1, the digit down to %2").arg(dots[0].bottom()).arg(digit.bottom())));
+    }
+
+    // A number with an exponent that goes on past its box keeps its exponent in sight: the box
+    // shows the number's first digits, the mark, then the whole exponent, as a plain box would show
+    // that shortened text; tooltip, copy and screen reader keep the number whole.
+    void exponentStaysInSight_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first courses 1, budget, E23") << 2 << 1 << "Edit7"
+                                                      << "7,40740734074074E23";
+        QTest::newRow("salads 1, budget, E300") << 4 << 1 << "Edit7"
+                                                << "1,23456789012346E300";
+        QTest::newRow("desserts 3, budget, negative E-6") << 5 << 3 << "Edit35"
+                                                          << "-9,87654321098765E-6";
+        QTest::newRow("bill, first courses, E-300") << 6 << 0 << "Edit1"
+                                                    << "4,44444444444444E-300";
+        QTest::newRow("bill, salads, negative E15") << 6 << 0 << "Edit3"
+                                                    << "-1,23456789012346E15";
+        QTest::newRow("bill, total, short digits E20") << 6 << 0 << "Edit5"
+                                                       << "-123456,5E20";
+    }
+    void exponentStaysInSight() {
+        QFETCH(int, screen);
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        auto* edit = openOn(screen, page)->ctl<TEdit>(field.toUtf8().constData());
+        const QString before = edit->Text();
+        edit->setText(text);
+        edit->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage picture = pictureOf(edit);
+        const QString tip = toolTipOf(edit);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(edit);
+        const QString read = spoken ? spoken->text(QAccessible::Value) : QString();
+        edit->selectAll();
+        edit->copy();
+        const QString copied = QGuiApplication::clipboard()->text();
+        const qsizetype exponent = text.indexOf('E');
+        QVERIFY(QFontMetrics(edit->font()).horizontalAdvance(text) > insideFrame(edit).width());
+        // The same glyphs in the same places, give or take the pixel that drawing them in pieces
+        // at fractional positions may move them by.
+        const auto sameSpots = [&](const QImage& other) {
+            const QList<QRect> ours = inkSpots(picture, insideFrame(edit), backgroundOf(edit));
+            const QList<QRect> theirs = inkSpots(other, insideFrame(edit), backgroundOf(edit));
+            if (ours.size() != theirs.size())
+                return false;
+            for (qsizetype i = 0; i < ours.size(); ++i)
+                for (const int d : {ours[i].left() - theirs[i].left(), ours[i].right() - theirs[i].right(),
+                                    ours[i].top() - theirs[i].top(), ours[i].bottom() - theirs[i].bottom()})
+                    if (std::abs(d) > 1)
+                        return false;
+            return true;
+        };
+        std::optional<qsizetype> shownDigits;
+        for (qsizetype digits = exponent; digits >= 1 && !shownDigits; --digits)
+            if (sameSpots(plainBoxPicture(edit, 0, text.left(digits) + QChar(0x2026) + text.mid(exponent))))
+                shownDigits = digits;
+        edit->setText(before);
+
+        QVERIFY2(shownDigits, qPrintable(text + " is not shown as its first digits, the mark, its exponent"));
+        QVERIFY(*shownDigits >= 2);
+        QCOMPARE(copied, text);
+        QCOMPARE(read, text);
+        QCOMPARE(tip, text);
     }
 
     // On the bill after a calculation, the sums, the total and the "Ok" caption stand out clearly

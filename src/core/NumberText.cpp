@@ -157,6 +157,31 @@ std::string numberToText(long double value, char separator) {
     return out;
 }
 
+std::size_t exponentStart(std::string_view text, char separator) {
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    const auto digitsFrom = [&](std::size_t from) {
+        std::size_t to = from;
+        while (to < text.size() && isDigit(text[to]))
+            ++to;
+        return to;
+    };
+    std::size_t end = digitsFrom(i);
+    if (end == i)
+        return std::string_view::npos;
+    if (end < text.size() && text[end] == separator) {
+        i = end + 1;
+        end = digitsFrom(i);
+        if (end == i)
+            return std::string_view::npos;
+    }
+    const std::size_t exponent = end;
+    if (exponent >= text.size() || text[exponent] != 'E')
+        return std::string_view::npos;
+    i = exponent + 1 + (exponent + 1 < text.size() && text[exponent + 1] == '-' ? 1 : 0);
+    end = digitsFrom(i);
+    return end > i && end == text.size() ? exponent : std::string_view::npos;
+}
+
 double toDouble(long double value) {
     const double rounded = static_cast<double>(value);
     if (!std::isfinite(rounded))

@@ -34,6 +34,10 @@ long double textToNumber(std::string_view text, char separator);
 // A number in the general format with 15 significant digits, fixed or scientific.
 std::string numberToText(long double value, char separator);
 
+// Where the exponent ('E' and what follows) of a number text in the format numberToText writes
+// begins; std::string_view::npos for a text without one or in any other shape.
+std::size_t exponentStart(std::string_view text, char separator);
+
 // Rounds an extended value to double; a value that does not fit throws OverflowError.
 double toDouble(long double value);
 

@@ -1,6 +1,7 @@
 #include "dishpage/DishPage.h"
 
 #include "core/DecimalSeparator.h"
+#include "widgets/Accessible.h"
 #include "widgets/Navigation.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@ void calculatePage(const DishPage& page, const TForm& screen) {
     const std::string text = budgetText(
         formula, [&](const char* field) { return screen.ctl<TEdit>(field)->Text().toStdString(); },
         decimalSeparator());
-    screen.ctl<TEdit>(formula.budget)->setText(QString::fromStdString(text));
+    auto* budget = screen.ctl<TEdit>(formula.budget);
+    budget->setText(QString::fromStdString(text));
+    announce(screen.ctl<TButton>(page.calculate), spokenField(*budget));
 }
 
 void goBack(TForm& menu, TForm& categoryScreen) {
@@ -91,6 +94,20 @@ void checkPage(const TForm& screen, const DishPage& page) {
 
 } // namespace
 
+namespace {
+
+// The preparation text is named after its button and the dish its page's tab names.
+void namePreparation(const DishPage& page, const TForm& screen) {
+    const TTabSheet* sheet = screen.ctl<TTabSheet>(page.sheet);
+    const QTabWidget* tabs = sheet->PageControl();
+    auto* memo = screen.ctl<TMemo>(page.preparation);
+    memo->setAccessibleName(screen.ctl<TButton>(page.preparationButton)->Caption().trimmed() +
+                            QStringLiteral(": ") + tabs->tabText(tabs->indexOf(sheet)).trimmed());
+    nameScrollBars(memo, memo->accessibleName());
+}
+
+} // namespace
+
 void preparePages(const TForm& screen, std::span<const DishPage> pages) {
     for (const DishPage& page : pages) {
         checkPage(screen, page);
@@ -101,6 +118,7 @@ void preparePages(const TForm& screen, std::span<const DishPage> pages) {
         const QString hint = screen.ctl<TLabel>(page.hint)->Caption().trimmed();
         for (const char* field : fieldsInReadOrder(page.formula))
             screen.ctl<TEdit>(field)->setAccessibleDescription(hint);
+        namePreparation(page, screen);
     }
 }
 

@@ -29,13 +29,16 @@ const WindowLayout Window = {.caption = "Главная",
 constexpr TFont Track = {"KZ Taurus", 15, fsBold, clGreen};
 // The animated picture the layout embeds, shown when "1.gif" is not.
 constexpr const char* EmbeddedAnimation = ":/Unit1/Image4.gif";
+// What each of the two animations shows, for screen readers.
+constexpr const char* EmbeddedAnimationName = "Чашка кофе";
+constexpr const char* AnimationFromFileName = "Горящая свеча";
 constexpr TFont Caption = {"Times New Roman", 21, fsBold, clWhite};
 
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Label,       .name = "Label1",       .rect = {48, 16, 242, 84},    .text = "Ресторан ", .font = {"AnastasiaScript", 64, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg", .labels = {"Label2"}, .onClick = &TForm1::Image3Click},
-    {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = EmbeddedAnimation},
+    {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = EmbeddedAnimation, .accessibleName = EmbeddedAnimationName},
     {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg", .labels = {"Label4"}, .onClick = &TForm1::Image2Click},
     {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}, .accessibleName = "Остановить музыку", .onClick = &TForm1::SpeedButton4Click},
     {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track, .accessibleName = "Музыка: трек 3", .onClick = &TForm1::SpeedButton2Click},
@@ -44,7 +47,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,       .name = "Label2",       .rect = {672, 336, 34, 24},   .text = "Зал", .font = Caption, .options = Transparent},
     {.kind = Kind::Label,       .name = "Label4",       .rect = {752, 336, 57, 24},   .text = "Меню", .font = Caption, .options = Transparent},
     {.kind = Kind::Label,       .name = "Label5",       .rect = {336, 8, 481, 127},   .text = "\"Вкуснелла\"", .font = {"AnastasiaScript", 96, fsBold, clFuchsia}, .options = Transparent},
-    {.kind = Kind::Image,       .name = "Image1",       .rect = {24, 128, 569, 345},  .picture = ":/Unit1/Image1.jpg"},
+    {.kind = Kind::Image,       .name = "Image1",       .rect = {24, 128, 569, 345},  .picture = ":/Unit1/Image1.jpg", .accessibleName = "Ресторан «Вкуснелла»"},
     {.kind = Kind::BitBtn,      .name = "BitBtn1",      .rect = {1096, 536, 41, 25},  .text = "X", .font = {"MS Sans Serif", 31, fsRegular, clRed}, .tabOrder = 0, .accessibleName = "Выход", .onClick = &TForm1::BitBtn1Click},
     {.kind = Kind::BitBtn,      .name = "BitBtn2",      .rect = {1040, 8, 65, 25},    .text = "Автор", .font = {"Comic Sans MS", 19, fsBold, clNavy}, .tabOrder = 1, .onClick = &TForm1::BitBtn2Click},
     {.kind = Kind::BitBtn,      .name = "BitBtn3",      .rect = {720, 448, 33, 25},   .text = " ", .font = {"MS Sans Serif", 19, fsBold, clWindowText}, .tabOrder = 2, .options = AbortGlyph, .accessibleName = "Выход", .onClick = &TForm1::BitBtn3Click},
@@ -65,6 +68,7 @@ TForm1::TForm1() : TForm(this, Window, Layout) {
     // FormCreate, after the music, as the creation handler does.
     try {
         Image4->loadFromFile("1.gif");
+        Image4->setAccessibleName(QString::fromUtf8(AnimationFromFileName));
     } catch (const std::exception&) {
         animationError_ = std::current_exception();
     }
@@ -80,6 +84,7 @@ void TForm1::FormCreate() {
     } catch (const MediaError&) {
         animationError_ = nullptr;
         Image4->setEmbedded(EmbeddedAnimation);
+        Image4->setAccessibleName(QString::fromUtf8(EmbeddedAnimationName));
         throw;
     }
     MediaPlayer1.Play();

@@ -9,6 +9,7 @@
 #include "screens/Unit3.h"
 #include "screens/Unit4.h"
 #include "screens/Unit5.h"
+#include "widgets/Accessible.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/Navigation.h"
 
@@ -53,7 +54,7 @@ constexpr TFont OkCaption = {"Arial Black", 21, fsBold, clBtnText};
 
 const Ctl Layout[] = {
     // clang-format off
-    {.kind = Kind::Image,  .name = "Image1",  .rect = {336, 16, 569, 481}, .picture = ":/Unit6/Image1.jpg"},
+    {.kind = Kind::Image,  .name = "Image1",  .rect = {336, 16, 569, 481}, .picture = ":/Unit6/Image1.jpg", .accessibleName = "Зал ресторана"},
     {.kind = Kind::Label,  .name = "Label1",  .rect = {72, 24, 172, 77},   .text = "Счет ", .font = {"Tahoma", 64, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label8",  .rect = {8, 136, 307, 30},   .text = "Зал, который вы выбрали", .font = White, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label7",  .rect = {120, 176, 0, 0}},
@@ -113,6 +114,14 @@ void TForm6::FormShow() {
     Edit2->setText(categorySum(*Form3));
     Edit3->setText(categorySum(*Form4));
     Edit4->setText(categorySum(*Form5));
+    // What the bill shows is said with the control the focus is on as it opens.
+    QStringList said;
+    for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4})
+        said << spokenField(*field);
+    said << (Label7->accessibleName().isEmpty()
+                 ? QStringLiteral("Вы не выбрали зал")
+                 : Label8->Caption() + QStringLiteral(": ") + Label7->accessibleName());
+    announce(focusWidget() ? focusWidget() : this, said.join(QStringLiteral(", ")));
 }
 
 void TForm6::BitBtn2Click() {
@@ -122,11 +131,13 @@ void TForm6::BitBtn2Click() {
     Edit5->setText(QString::fromStdString(numberToText(checkedExtended(total), decimalSeparator())));
     totalFrom_ = {Edit1->Text(), Edit2->Text(), Edit3->Text(), Edit4->Text()};
     totalWritten_ = Edit5->Text();
+    announce(BitBtn2, spokenField(*Edit5));
 }
 
 void TForm6::Button1Click() {
     if (!Label7->Caption().isEmpty()) {
         Image1->loadFromFile(Label7->Caption());
+        Image1->setAccessibleName(Label7->accessibleName());
         hallShown_ = Label7->Caption();
         return;
     }

@@ -23,7 +23,7 @@ const Ctl Layout[] = {
     {.kind = Kind::Label,  .name = "Label2",  .rect = {408, 160, 335, 36}, .text = "команда «Кухня на клавишах»", .font = {"Monotype Corsiva", 29, fsBold | fsItalic, clBlue}, .options = Transparent},
     {.kind = Kind::Label,  .name = "Label4",  .rect = {464, 216, 202, 25}, .text = "под руководством", .font = {"Tahoma", 21, fsBold, clPurple}, .options = Transparent | WordWrap},
     {.kind = Kind::Label,  .name = "Label5",  .rect = {352, 248, 452, 29}, .text = "кафедры информационных технологий", .font = {"MS Sans Serif", 24, fsRegular, clFuchsia}},
-    {.kind = Kind::Image,  .name = "Image2",  .rect = {40, 32, 265, 273},  .picture = ":/Unit7/Image2.jpg"},
+    {.kind = Kind::Image,  .name = "Image2",  .rect = {40, 32, 265, 273},  .picture = ":/Unit7/Image2.jpg", .accessibleName = "Портрет автора"},
     {.kind = Kind::BitBtn, .name = "BitBtn1", .rect = {40, 504, 113, 25},  .text = "<<< Главный", .font = {"Comic Sans MS", 15, fsBold, clGreen}, .tabOrder = 0, .onClick = &TForm7::BitBtn1Click},
     // clang-format on
 };

@@ -19,7 +19,7 @@ const WindowLayout Window = {.caption = "Выберите зал щелчком 
 
 const Ctl Layout[] = {
     // clang-format off
-    {.kind = Kind::Image,  .name = "Image2",  .rect = {24, 8, 785, 473}},
+    {.kind = Kind::Image,  .name = "Image2",  .rect = {24, 8, 785, 473}, .accessibleName = "Зал"},
     {.kind = Kind::Image,  .name = "Image3",  .rect = {16, 488, 89, 65},  .picture = ":/Unit8/Image3.jpg", .accessibleName = "Зал 1", .onClick = &TForm8::Image3Click, .onMouseMove = &TForm8::Image3MouseMove, .onEnter = &TForm8::Image3MouseMove},
     {.kind = Kind::Image,  .name = "Image9",  .rect = {136, 488, 81, 65}, .picture = ":/Unit8/Image9.jpg", .accessibleName = "Зал 2", .onClick = &TForm8::Image9Click, .onMouseMove = &TForm8::Image9MouseMove, .onEnter = &TForm8::Image9MouseMove},
     {.kind = Kind::Image,  .name = "Image10", .rect = {256, 488, 81, 65}, .picture = ":/Unit8/Image10.jpg", .accessibleName = "Зал 3", .onClick = &TForm8::Image10Click, .onMouseMove = &TForm8::Image10MouseMove, .onEnter = &TForm8::Image10MouseMove},
@@ -69,6 +69,7 @@ void TForm8::previewHall(const TImage* thumbnail) {
     const QString path = hallPath(thumbnail);
     try {
         Image2->loadFromFile(path);
+        Image2->setAccessibleName(thumbnail->accessibleName());
     } catch (const std::exception& error) {
         const QString failure = QString::fromUtf8(error.what());
         if (reportedFailures_.value(path) == failure)
@@ -81,6 +82,7 @@ void TForm8::previewHall(const TImage* thumbnail) {
 
 void TForm8::chooseHall(const TImage* thumbnail) {
     Form6->Label7->setCaption(hallPath(thumbnail));
+    Form6->Label7->setAccessibleName(thumbnail->accessibleName()); // the hall the bill says
 }
 
 void TForm8::Image3MouseMove() {

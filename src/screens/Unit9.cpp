@@ -27,8 +27,8 @@ constexpr TFont SecondDish = {"Tahoma", 13, fsBold, clWindowText};
 const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Label,  .name = "Label1",   .rect = {272, 24, 421, 79},    .text = "Меню ресторана", .font = {"Monotype Corsiva", 64, fsBold | fsItalic, clFuchsia}, .options = Transparent},
-    {.kind = Kind::Image,  .name = "Image1",   .rect = {-47, 100, 1058, 481}, .picture = ":/Unit9/Image1.jpg", .onMouseMove = &TForm9::Image1MouseMove},
-    {.kind = Kind::Image,  .name = "Image2",   .rect = {24, 8, 233, 89}},
+    {.kind = Kind::Image,  .name = "Image1",   .rect = {-47, 100, 1058, 481}, .picture = ":/Unit9/Image1.jpg", .accessibleName = "Деревянный стол", .onMouseMove = &TForm9::Image1MouseMove},
+    {.kind = Kind::Image,  .name = "Image2",   .rect = {24, 8, 233, 89}, .accessibleName = "Тарелка с вишнями, вилка и нож"},
     {.kind = Kind::BitBtn, .name = "BitBtn1",  .rect = {8, 128, 217, 25},     .text = "Первые блюда", .font = Header, .tabOrder = 0, .onMouseMove = &TForm9::BitBtn1MouseMove, .onEnter = &TForm9::BitBtn1MouseMove, .onEscape = &TForm9::PanelEscape},
     {.kind = Kind::BitBtn, .name = "BitBtn2",  .rect = {232, 128, 265, 25},   .text = "Вторые блюда", .font = Header, .tabOrder = 2, .onMouseMove = &TForm9::BitBtn2MouseMove, .onEnter = &TForm9::BitBtn2MouseMove, .onEscape = &TForm9::PanelEscape},
     {.kind = Kind::BitBtn, .name = "BitBtn3",  .rect = {512, 128, 241, 25},   .text = "Салаты", .font = Header, .tabOrder = 4, .onMouseMove = &TForm9::BitBtn3MouseMove, .onEnter = &TForm9::BitBtn3MouseMove, .onEscape = &TForm9::PanelEscape},
@@ -64,7 +64,11 @@ const Ctl Layout[] = {
 
 } // namespace
 
-TForm9::TForm9() : TForm(this, Window, Layout) {}
+TForm9::TForm9() : TForm(this, Window, Layout) {
+    // Each panel of dishes is named after its category's header.
+    for (const auto& [panel, header] : panelHeaders())
+        panel->setAccessibleName(header->Caption().trimmed());
+}
 
 void TForm9::FormShow() {
     Image2->loadFromFile("3.gif");
@@ -102,13 +106,15 @@ void TForm9::Panel1MouseMove() {
     Panel1->show();
 }
 
+std::array<std::pair<TPanel*, TBitBtn*>, 4> TForm9::panelHeaders() const {
+    return {{{Panel1, BitBtn1}, {Panel2, BitBtn2}, {Panel3, BitBtn3}, {Panel4, BitBtn5}}};
+}
+
 // The keyboard does what the pointer does: the focus on a header opens its panel, and Escape on a
 // header or in a panel closes the panels. The focus goes from a dish button back to its header
 // before the panels close, as the pointer over the background closes them.
 void TForm9::PanelEscape() {
-    const std::pair<TPanel*, TBitBtn*> headers[] = {
-        {Panel1, BitBtn1}, {Panel2, BitBtn2}, {Panel3, BitBtn3}, {Panel4, BitBtn5}};
-    for (const auto& [panel, header] : headers)
+    for (const auto& [panel, header] : panelHeaders())
         if (panel->isAncestorOf(focusWidget()))
             header->setFocus(Qt::OtherFocusReason);
     Image1MouseMove();

@@ -4,6 +4,9 @@
 #include "widgets/Form.h"
 #include "widgets/ScreenHandle.h"
 
+#include <array>
+#include <utility>
+
 namespace vk {
 
 // The menu screen: four category headers open panels of dish buttons; a dish button brings up
@@ -76,6 +79,8 @@ class TForm9 : public TForm {
     void Button17Click();
 
   private:
+    // Each category's panel of dishes with the header that opens it.
+    std::array<std::pair<TPanel*, TBitBtn*>, 4> panelHeaders() const;
     // Shows a category screen in front of the menu with the named dish page current.
     void openDish(TForm& screen, TTabSheet* page);
 };

@@ -2,6 +2,9 @@
 
 #include "widgets/ErrorReporter.h"
 
+#include "core/DecimalSeparator.h"
+#include "core/NumberText.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -117,6 +120,7 @@ TLabel::TLabel(QWidget* parent) : TControlOf<QLabel>(parent) {
 
 void TLabel::setCaption(const QString& caption) {
     setText(caption);
+    setTransparent(transparent_);
     if (testAttribute(Qt::WA_WState_Polished))
         fitToText();
 }
@@ -130,8 +134,11 @@ bool TLabel::event(QEvent* event) {
     return handled;
 }
 
+// A label without a caption has nothing to show and fills nothing either: its colour would cover
+// the letters of the labels it lies over.
 void TLabel::setTransparent(bool transparent) {
-    setAutoFillBackground(!transparent);
+    transparent_ = transparent;
+    setAutoFillBackground(!transparent_ && !text().isEmpty());
 }
 
 void TLabel::setAutoSizeWrap(bool wordWrap, int width) {
@@ -153,6 +160,27 @@ void TLabel::fitToText() {
         const QFontMetrics metrics(font());
         resize(metrics.size(0, text().isEmpty() ? QStringLiteral(" ") : text()));
     }
+    keepInkInside();
+}
+
+// A letter whose ink reaches past the box (a substitute font's tail or accent below or above
+// its line) would lose those rows: the line moves into the box by as many rows as the other
+// side leaves free. The box keeps its place and size.
+void TLabel::keepInkInside() {
+    setContentsMargins(0, 0, 0, 0);
+    if (wordWrap() || text().contains(u'\n') || text().trimmed().isEmpty())
+        return;
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(text());
+    const int top = metrics.ascent() + ink.top(); // the rows the ink spans in the box
+    const int bottom = metrics.ascent() + ink.bottom();
+    const int last = height() - 1;
+    int shift = 0;
+    if (bottom > last)
+        shift = -std::min(bottom - last + 1, std::max(top, 0));
+    else if (top < 0)
+        shift = std::min(1 - top, std::max(last - bottom, 0));
+    setContentsMargins(0, shift, 0, -shift);
 }
 
 void TLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -227,7 +255,8 @@ qsizetype firstWhere(qsizetype end, const std::function<bool(qsizetype)>& holds)
 
 // Where the text goes on past an edge of the box, it ends there in the mark: after the last whole
 // characters that leave room for it at the right edge, before the first ones at the left edge.
-// The box's background covers what lies between the mark and the edge.
+// The box's background covers what lies between the mark and the edge. A number with an exponent
+// keeps its exponent after the mark at the right edge: its digits are cut, never its magnitude.
 void TEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     if (hasFocus())
@@ -251,20 +280,25 @@ void TEdit::paintEvent(QPaintEvent* event) {
     painter.setClipRect(area);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::Text));
-    const auto cover = [&](qreal from, qreal to, qreal markAt) {
+    const auto cover = [&](qreal from, qreal to, qreal markAt, const QString& ending) {
         painter.fillRect(QRectF(from, area.top(), to - from, area.height()), palette().brush(QPalette::Base));
-        painter.drawText(QPointF(markAt, baseline), mark);
+        painter.drawText(QPointF(markAt, baseline), ending);
     };
     // A character's left edge moves right with its position, so the edges are found by halving:
     // a long text (a pasted page) costs a few measurements, not one per character.
     if (goesOnRight) {
+        const std::size_t exponent = exponentStart(shown.toStdString(), decimalSeparator());
+        const qsizetype digitsEnd =
+            exponent == std::string::npos ? shown.size() : static_cast<qsizetype>(exponent);
+        const QString ending = mark + shown.mid(digitsEnd);
+        const qreal endingWidth = metrics.horizontalAdvance(ending);
         qsizetype kept = std::max<qsizetype>(
-            firstWhere(shown.size(), [&](qsizetype p) { return characterLeft(p) > right - markWidth; }) - 1,
+            firstWhere(digitsEnd, [&](qsizetype p) { return characterLeft(p) > right - endingWidth; }) - 1,
             0);
         while (kept > 0 && !between(kept))
             --kept;
         const qreal from = std::max(characterLeft(kept), left);
-        cover(from, right, from);
+        cover(from, right, from, ending);
     }
     if (goesOnLeft) {
         qsizetype first =
@@ -272,7 +306,7 @@ void TEdit::paintEvent(QPaintEvent* event) {
         while (first < shown.size() && !between(first))
             ++first;
         const qreal to = std::min(characterLeft(first), right);
-        cover(left, to, to - markWidth);
+        cover(left, to, to - markWidth, mark);
     }
 }
 

@@ -116,6 +116,8 @@ class TLabel : public TControlOf<QLabel> {
 
   private:
     void fitToText();
+    void keepInkInside();
+    bool transparent_ = false;
     bool wordWrap_ = false;
     int wrapWidth_ = 0;
 };

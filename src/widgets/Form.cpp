@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -96,10 +97,14 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     : QWidget(nullptr, flagsFor(window)), screenType_(screen), windowLayout_(window),
       scrollArea_(new QScrollArea(this)), client_(new QWidget) {
     deferPolishOfHiddenScreens();
+    installAccessibility();
     setWindowTitle(QString::fromUtf8(window.caption));
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
     if (window.accessibleDescription)
         setAccessibleDescription(QString::fromUtf8(window.accessibleDescription));
+    // To a screen reader the scroll area is the screen itself.
+    scrollArea_->setAccessibleName(accessibleName());
+    nameScrollBars(scrollArea_, accessibleName());
     setAttribute(Qt::WA_QuitOnClose, false);
 
     QPalette palette = layoutPalette();
@@ -125,9 +130,9 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     scrollArea_->setWidget(client_);
     // A control that takes the focus, by Tab or otherwise, comes into view whole (as far as the
     // screen shows) when the screen is smaller than its layout; the scroll area's own care is
-    // for the text cursor only.
+    // for the text cursor only. The focus a screen opens with, unseen, scrolls nothing.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || !client_->isAncestorOf(now))
+        if (!now || !client_->isAncestorOf(now) || now == unseenFocus_)
             return;
         constexpr int Margin = 4;
         const QRect control(now->mapTo(client_, QPoint(0, 0)), now->size());
@@ -185,8 +190,8 @@ template <class T> Widget widgetOf(T* control) {
 // How each kind's widget is made from its row: its text and options, not yet its colours.
 Widget makeLabel(const Ctl& row, QWidget* parent) {
     auto* label = new TLabel(parent);
-    label->setTransparent((row.options & Transparent) != 0);
     label->setText(QString::fromUtf8(row.text));
+    label->setTransparent((row.options & Transparent) != 0);
     label->setAutoSizeWrap((row.options & WordWrap) != 0, row.rect.width);
     return widgetOf(label);
 }
@@ -247,7 +252,6 @@ Widget makeTabSheet(const Ctl& row, QWidget* parent) {
 }
 
 Widget makeImage(const Ctl& row, QWidget* parent) {
-    installPictureAccessibility();
     auto* image = new TImage(parent);
     if (row.picture)
         image->setEmbedded(QString::fromUtf8(row.picture));
@@ -591,10 +595,13 @@ void TForm::Show() {
     noteBroughtToFront(this);
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    // A screen opened with no control in focus keeps it so: its first Tab goes to its first stop,
-    // rather than the desktop's activation putting the focus there unseen.
-    if (wasHidden && !focusWidget())
-        scrollArea_->setFocus(Qt::OtherFocusReason);
+    // A screen opened with no control in focus has it on its first stop, for a screen reader to
+    // read out, with the reason of a window's activation, which the controls' focus events
+    // ignore: unseen, as after a click, until the first Tab shows it there (focusNextPrevChild).
+    if (wasHidden && !focusWidget()) {
+        unseenFocus_ = firstTabStop();
+        (unseenFocus_ ? unseenFocus_.data() : scrollArea_)->setFocus(Qt::ActiveWindowFocusReason);
+    }
     show();
     raise();
     activateWindow();
@@ -622,6 +629,28 @@ bool TForm::event(QEvent* event) {
         setFont(windowLayout_.font.toQFont());
     }
     return QWidget::event(event);
+}
+
+// The first control the Tab key stops at, as Qt's own search from the scroll area finds it.
+QWidget* TForm::firstTabStop() const {
+    for (QWidget* next = scrollArea_->nextInFocusChain(); next != scrollArea_ && isAncestorOf(next);
+         next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !next->focusProxy() &&
+            next->isEnabled() && next->isVisibleTo(this))
+            return next;
+    return nullptr;
+}
+
+// The first Tab on a screen still in its opening focus moves no further than the first stop: it
+// shows the focus there, as the first Tab did when the screen opened without one.
+bool TForm::focusNextPrevChild(bool next) {
+    QWidget* const unseen = std::exchange(unseenFocus_, nullptr);
+    if (next && unseen && unseen == focusWidget() && !testAttribute(Qt::WA_KeyboardFocusChange)) {
+        unseen->clearFocus();
+        unseen->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void TForm::showEvent(QShowEvent* event) {

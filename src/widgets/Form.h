@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QSet>
 #include <QStringList>
@@ -78,6 +79,7 @@ class TForm : public QWidget {
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -99,6 +101,7 @@ class TForm : public QWidget {
     void popUpContextMenu();
     TNotifyEvent bound(const Handler& handler, const char* name);
     void placeForShow();
+    QWidget* firstTabStop() const;
     void updateExtent();
 
     const std::type_info& screenType_;
@@ -112,6 +115,8 @@ class TForm : public QWidget {
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
     QMargins frameUsed_;
+    // The control the screen put the focus on when it opened, until the first Tab.
+    QPointer<QWidget> unseenFocus_;
     // Where the screen was when it was last hidden.
     std::optional<QRect> lastOuter_;
 };

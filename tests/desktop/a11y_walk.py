@@ -55,6 +55,27 @@ class Hover:
         return f"move the pointer onto push button {self.name!r}"
 
 
+class Fill:
+    """Writes the text into the showing field of this name, as a reader's edit command does."""
+
+    def __init__(self, name, text):
+        self.name, self.text = name, text
+
+    def __str__(self):
+        return f"write {self.text!r} into {self.name!r}"
+
+
+class Reads:
+    """The showing field of this name holds the text, whole, with the decimal separator of the
+    session's regional settings (a point under LANG=C)."""
+
+    def __init__(self, name, text):
+        self.name, self.text = name, text
+
+    def __str__(self):
+        return f"{self.name!r} reads {self.text!r}"
+
+
 # The walk, step by step: the window the step reads (its accessible name, waited for until
 # it shows) and what it does there. The main screen's «Меню» picture is a push button; the menu
 # shows a category's dishes while the pointer is over its header. The texts are the facts of
@@ -64,7 +85,12 @@ ROUTE = [
     (MAIN, Press(fact("main.menu"))),
     (MENU, Hover(fact("menu.first"))),
     (MENU, Press(fact("menu.first.1"))),
-    (FIRST, None),
+    # A price with 25 digits gives a budget whose exponent its field cannot show beside all its
+    # digits: the reader still reads it whole.
+    (FIRST, Fill(fact("dish.first.1.field.1"), fact("exponent.price"))),
+    (FIRST, Fill(fact("page.portions"), fact("exponent.portions"))),
+    (FIRST, Press(fact("page.calculate"))),
+    (FIRST, Reads(fact("page.budget"), fact("exponent.budget"))),
 ]
 
 # What the walk must find: (window, role, name) or (window, role, name, description).
@@ -98,7 +124,18 @@ EXPECTED = [
     (FIRST, "push button", fact("page.calculate")),
     (FIRST, "push button", fact("page.preparation")),
     (FIRST, "push button", fact("page.back")),
+    # Pictures that do not act and scroll bars, named by what they show and scroll.
+    (MAIN, "image", fact("main.photo")),
+    (MAIN, "image", fact("main.animation")),
+    (MENU, "image", fact("menu.background")),
+    (MENU, "image", fact("menu.animation")),
+    (MAIN, "scroll bar", fact("scroll.vertical") + MAIN),
+    (FIRST, "scroll bar", fact("scroll.horizontal") + FIRST),
 ]
+
+# Each screen is a frame to the reader, and what it shows of these kinds has a name.
+WINDOW_ROLE = "frame"
+NAMED_ROLES = {"image", "panel", "scroll bar", "text"}
 
 
 class WalkError(Exception):
@@ -184,6 +221,34 @@ def showing_button(window, name, timeout):
     return wait_for(f"showing push button {name!r} in window {window.name!r}", timeout, probe)
 
 
+def showing_field(window, name, timeout):
+    def probe():
+        window.clearCache()
+        for accessible in descendants(window):
+            if role_name(accessible) == "text" and accessible.name == name and is_showing(accessible):
+                return accessible
+        return None
+
+    return wait_for(f"showing field {name!r} in window {window.name!r}", timeout, probe)
+
+
+def fill(window, name, text, timeout):
+    if not showing_field(window, name, timeout).queryEditableText().setTextContents(text):
+        raise WalkError(f"field {name!r} in {window.name!r} refused the text {text!r}")
+
+
+def reads(window, name, text, timeout):
+    field = showing_field(window, name, timeout)
+    try:
+        wait_for(
+            f"{name!r} reads {text!r}",
+            timeout,
+            lambda: True if field.queryText().getText(0, -1) in (text, text.replace(",", ".")) else None,
+        )
+    except WalkError as error:
+        raise WalkError(f"{error}; it reads {field.queryText().getText(0, -1)!r}")
+
+
 def press(window, name, timeout):
     button = showing_button(window, name, timeout)
     if "Action" not in pyatspi.listInterfaces(button):
@@ -249,10 +314,12 @@ def stop_program(program):
 
 
 def walk(program, route, readings, timeout, show_tree):
-    """Follows the route, adding each window's entries to readings (window name -> list)."""
+    """Follows the route, adding each window's entries to readings (window name -> list), the
+    window's own role first."""
     application = find_application(program.pid, timeout, program)
     for window_name, action in route:
         window = find_window(application, window_name, timeout)
+        readings.setdefault(window_name, []).append((f"window: {role_name(window)}", window_name, "", True))
         found = entries(window)
         if show_tree:
             dump(window_name, found)
@@ -261,6 +328,10 @@ def walk(program, route, readings, timeout, show_tree):
             press(window, action.name, timeout)
         elif isinstance(action, Hover):
             hover(window, action.name, timeout)
+        elif isinstance(action, Fill):
+            fill(window, action.name, action.text, timeout)
+        elif isinstance(action, Reads):
+            reads(window, action.name, action.text, timeout)
 
 
 def report(expected, readings):
@@ -274,6 +345,11 @@ def report(expected, readings):
             continue
         found = readings[window_name]
         missing = check(wanted, found)
+        roles = {e[0] for e in found if e[0].startswith("window: ")}
+        if roles != {f"window: {WINDOW_ROLE}"}:
+            missing.append(f"- the window is {', '.join(sorted(roles))}, not a {WINDOW_ROLE}")
+        unnamed = Counter(e[0] for e in found if e[3] and not e[1] and e[0] in NAMED_ROLES)
+        missing += [f"- {role} without a name, {n} times" for role, n in unnamed.items()]
         if missing:
             lines.append(f"window {window_name!r}: {len(missing)} of {len(wanted)} expected entries missing:")
             lines += missing
