@@ -125,6 +125,25 @@ class StartupTest : public QObject {
         QCOMPARE(Form2->Edit1->Text(), QStringLiteral("12,5"));
     }
 
+    // A screen comes back in the window it left, drawing what it drew: the main screen and the
+    // menu keep their pictures while hidden, the others decode theirs again, to the same pixels.
+    void aScreenComesBackInItsWindowAsItWas_data() {
+        QTest::addColumn<int>("index");
+        for (int k = 0; k < static_cast<int>(ScreenSet.size()); ++k)
+            QTest::newRow(ScreenSet[k].instance) << k;
+    }
+    void aScreenComesBackInItsWindowAsItWas() {
+        QFETCH(int, index);
+        TForm* screen = screens().at(index);
+        QVERIFY(test::showAndWait(screen));
+        const WId window = screen->winId();
+        const QImage before = screen->grab().toImage();
+        screen->Hide();
+        QVERIFY(test::showAndWait(screen));
+        QCOMPARE(screen->winId(), window);
+        QCOMPARE(screen->grab().toImage(), before);
+    }
+
     void destroyingClearsTheHandles() {
         fx->destroyScreens();
         for (TForm* screen : screens())

@@ -6,6 +6,7 @@
 #include "widgets/WindowFrame.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPalette>
 #include <QScreen>
@@ -520,10 +521,17 @@ void TForm::Hide() {
     if (isVisible())
         lastOuter_ = geometry() + frameUsed_;
     hide();
-    // A hidden screen gives back its window and the backing store drawn for it (as big as the
-    // screen); showing it again creates both anew. The memory its pictures and backing store
-    // held then goes back to the system rather than staying with the allocator.
-    destroy();
+    // The window stays (the window manager need not frame and place it again on the next show);
+    // what it has drawn goes, unless the screen is kept.
+    if (windowLayout_.keptWhileHidden)
+        return;
+    // (The controls are no QObject classes of their own: found as widgets, told apart by type.)
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* image = dynamic_cast<TImage*>(control))
+            image->releaseEmbedded();
+    // The window's image, as big as the screen, is made anew at the next paint.
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize());
     malloc_trim(0);
 }
 

@@ -150,10 +150,9 @@ void TImage::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-// An embedded still picture is decoded again from the program when its box is next shown;
-// movies keep running and pictures from files stay, as the file may have changed since.
-void TImage::hideEvent(QHideEvent* event) {
-    TControlOf<QWidget>::hideEvent(event);
+// An embedded still picture is decoded again from the program when it is next painted; movies and
+// pictures from files stay, as the file may have changed since.
+void TImage::releaseEmbedded() {
     if (picture_ && !picture_->movie && source_.startsWith(QLatin1Char(':'))) {
         picture_.reset();
         pendingResource_ = source_;

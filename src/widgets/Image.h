@@ -14,7 +14,7 @@ struct Picture;
 
 // A picture box that stretches its picture to its rectangle: JPEG, bitmap or animated GIF,
 // embedded (a Qt resource, decoded when first needed) or loaded from a file. A picture is kept at
-// the size it is drawn; an embedded still picture is let go while its box is hidden.
+// the size it is drawn.
 class TImage : public TControlOf<QWidget> {
   public:
     explicit TImage(QWidget* parent);
@@ -24,6 +24,8 @@ class TImage : public TControlOf<QWidget> {
     // Starts decoding the embedded still picture on a worker, for the size the box has now; the box
     // takes the result when it first needs its picture. (A movie is decoded where it plays.)
     void decodeAhead();
+    // Lets go of an embedded still picture, which is decoded again when next painted.
+    void releaseEmbedded();
     // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
     void loadFromFile(const QString& path);
 
@@ -45,7 +47,6 @@ class TImage : public TControlOf<QWidget> {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -79,6 +79,10 @@ struct WindowLayout {
     TFont font = {"MS Sans Serif", 11, fsRegular, clWindowText};
     const char* accessibleName = nullptr; // what a screen reader calls the screen; not set: the caption
     Handler onShow = {};                  // runs when the screen goes from hidden to shown
+    // A screen that most moves lead back to keeps what it has drawn (its decoded pictures and its
+    // window's image) while hidden, so that coming back costs no decoding and no repaint from
+    // scratch; any other gives both back when hidden.
+    bool keptWhileHidden = false;
 };
 
 } // namespace vk
