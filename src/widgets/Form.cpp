@@ -9,6 +9,7 @@
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QPalette>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -83,6 +84,22 @@ void deferPolishOfHiddenScreens() {
         return created;
     }();
     (void)filter;
+}
+
+// Each screen's animations run only where they can be seen: not under the screens in front of it
+// that cover them wholly, frames included. (Window managers that composite report every window as
+// unobscured, so the screens' own places and order tell.)
+void followScreensVisibility() {
+    QRegion above;
+    for (QWidget* screen : screensFrontFirst()) {
+        if (!screen->isVisible() || screen->isMinimized())
+            continue;
+        for (QWidget* control : screen->findChildren<QWidget*>())
+            if (auto* image = dynamic_cast<TImage*>(control))
+                image->followVisibility(
+                    QRegion(QRect(image->mapToGlobal(QPoint()), image->size())).subtracted(above).isEmpty());
+        above += screen->frameGeometry();
+    }
 }
 
 } // namespace
@@ -513,6 +530,7 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
+    followScreensVisibility();
     if (wasHidden && windowLayout_.onShow)
         guarded([this, method = windowLayout_.onShow.method] { (this->*method)(); });
 }
@@ -521,6 +539,7 @@ void TForm::Hide() {
     if (isVisible())
         lastOuter_ = geometry() + frameUsed_;
     hide();
+    followScreensVisibility();
     // The window stays (the window manager need not frame and place it again on the next show);
     // what it has drawn goes, unless the screen is kept.
     if (windowLayout_.keptWhileHidden)
@@ -543,7 +562,11 @@ bool TForm::event(QEvent* event) {
         fontApplied_ = true;
         setFont(windowLayout_.font.toQFont());
     }
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    // Minimised, restored or moved, the screen may hide or bare animations.
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move)
+        followScreensVisibility();
+    return result;
 }
 
 void TForm::showEvent(QShowEvent* event) {

@@ -32,6 +32,11 @@ class TImage : public TControlOf<QWidget> {
     bool hasPicture() const;
     QSize pictureSize() const;
     bool isAnimated() const;
+    // Whether an animation's frames are being decoded and painted: only while it can be seen.
+    bool isAnimating() const;
+    // Runs an animation while it can be seen and pauses it otherwise: its screen hidden, minimised
+    // or, as covered says, wholly under the program's other screens. It resumes where it stopped.
+    void followVisibility(bool covered);
     QImage currentImage() const;
     // The resource path or absolute file path of the picture shown; empty when there is none.
     QString source() const { return source_; }
@@ -47,6 +52,8 @@ class TImage : public TControlOf<QWidget> {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -61,6 +68,7 @@ class TImage : public TControlOf<QWidget> {
     mutable QString pendingResource_;
     mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
     QString source_;
+    bool covered_ = false;
 };
 
 } // namespace vk

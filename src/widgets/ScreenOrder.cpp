@@ -49,6 +49,14 @@ void noteBroughtToFront(QWidget* screen) {
     moveToFront(screen);
 }
 
+std::vector<QWidget*> screensFrontFirst() {
+    std::vector<QWidget*> screens;
+    for (const QPointer<QWidget>& entry : order())
+        if (!entry.isNull())
+            screens.push_back(entry.data());
+    return screens;
+}
+
 QWidget* screenInFront() {
     for (const QPointer<QWidget>& entry : order())
         if (!entry.isNull() && entry->isVisible() && !entry->isMinimized())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace vk {
@@ -12,5 +14,7 @@ namespace vk {
 void noteBroughtToFront(QWidget* screen);
 // The visible, not minimised screen that came to the front last; nullptr when none is on show.
 QWidget* screenInFront();
+// The screens recorded, the one in front first.
+std::vector<QWidget*> screensFrontFirst();
 
 } // namespace vk
