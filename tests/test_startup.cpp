@@ -129,8 +129,9 @@ class StartupTest : public QObject {
     // menu keep their pictures while hidden, the others decode theirs again, to the same pixels.
     void aScreenComesBackInItsWindowAsItWas_data() {
         QTest::addColumn<int>("index");
-        for (int k = 0; k < static_cast<int>(ScreenSet.size()); ++k)
-            QTest::newRow(ScreenSet[k].instance) << k;
+        int index = 0;
+        for (const ScreenEntry& entry : ScreenSet)
+            QTest::newRow(entry.instance) << index++;
     }
     void aScreenComesBackInItsWindowAsItWas() {
         QFETCH(int, index);
