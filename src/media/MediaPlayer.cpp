@@ -3,14 +3,19 @@
 #include "core/FileRead.h"
 #include "media/AudioLibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vk {
 
@@ -32,14 +37,22 @@ struct Track {
 };
 
 // The one output all players share, opened by the first player that needs it and closed with the
-// last, and the track on its one channel, if any.
+// last, and the track on its one channel, if any. While nothing sounds its device is closed, so
+// that no audio thread wakes to play silence, and opened again when a track is played.
 struct Output {
-    SDL_AudioDeviceID id = 0;
+    SDL_AudioDeviceID id = 0; // 0 while the device is closed
     int players = 0;
     Track* track = nullptr; // under the output's lock
     bool sounded = false;   // the last buffer handed to the device held sound (under the lock)
+    // A device being closed on a worker: closing joins its audio thread, about 135 ms that no
+    // click may wait for.
+    std::future<void> closing;
 };
 Output output;
+
+// How often, while the device is open, the player looks whether anything still sounds: the first
+// look that finds the music stopped or at its end closes the device.
+constexpr int SilenceLookMs = 1000;
 
 // The audio stack, once a player has opened its output: every call past Open goes through it.
 const AudioLibrary* sdl = nullptr;
@@ -52,6 +65,46 @@ class OutputLock {
     OutputLock(const OutputLock&) = delete;
     OutputLock& operator=(const OutputLock&) = delete;
 };
+
+// Opens the device, which plays silence until a track comes on the channel; 0 on failure, with
+// SDL's reason.
+SDL_AudioDeviceID openOutputDevice();
+
+// Closes the device on a worker. Paused first, it calls back no more once the pause returns.
+void closeOutputAside() {
+    const SDL_AudioDeviceID id = std::exchange(output.id, 0);
+    sdl->PauseAudioDevice(id, 1);
+    output.sounded = false;
+    output.closing = std::async(std::launch::async, [id] { sdl->CloseAudioDevice(id); });
+}
+
+bool trackSounds() {
+    return output.track && !output.track->paused && !output.track->finished;
+}
+
+// Looks every SilenceLookMs, while a track may sound, and closes the device once none does; a
+// program without an event loop keeps its device open.
+void closeWhenSilent() {
+    static QPointer<QTimer> look;
+    if (!look && QCoreApplication::instance()) {
+        look = new QTimer(QCoreApplication::instance());
+        look->setInterval(SilenceLookMs);
+        QObject::connect(look, &QTimer::timeout, look, [] {
+            bool silent = false;
+            {
+                const OutputLock lock;
+                silent = !trackSounds();
+            }
+            if (silent) {
+                look->stop();
+                if (output.id != 0)
+                    closeOutputAside();
+            }
+        });
+    }
+    if (look)
+        look->start();
+}
 
 // On the audio thread, under the output's lock: the next buffer, from the track on the channel
 // or silence.
@@ -126,7 +179,10 @@ TMediaPlayer::TMediaPlayer() = default;
 TMediaPlayer::~TMediaPlayer() {
     Close();
     if (audioOpen_ && --output.players == 0) {
-        sdl->CloseAudioDevice(output.id);
+        if (output.closing.valid())
+            output.closing.get();
+        if (output.id != 0)
+            sdl->CloseAudioDevice(output.id);
         output.id = 0;
         // SDL itself is shut down with the last output, so a later player starts from a clean library.
         sdl->QuitSubSystem(SDL_INIT_AUDIO);
@@ -145,27 +201,48 @@ void TMediaPlayer::openAudio(const QString& path) {
         sdl->SetMainReady();
         if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
             fail(path, std::string("No audio output device: ") + sdl->GetError());
-        SDL_AudioSpec wanted{};
-        wanted.freq = Rate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = Channels;
-        wanted.samples = 2048;
-        wanted.callback = fill;
-        SDL_AudioSpec got{};
-        // SDL converts to whatever the device takes.
-        output.id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+        output.id = openOutputDevice();
         if (output.id == 0) {
             const std::string reason = sdl->GetError();
             sdl->QuitSubSystem(SDL_INIT_AUDIO);
             sdl->Quit();
             fail(path, "No audio output device: " + reason);
         }
-        // The device plays silence until a track comes on the channel.
-        sdl->PauseAudioDevice(output.id, 0);
+        closeWhenSilent();
     }
     audioOpen_ = true;
     ++output.players;
 }
+
+namespace {
+
+SDL_AudioDeviceID openOutputDevice() {
+    SDL_AudioSpec wanted{};
+    wanted.freq = Rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Channels;
+    wanted.samples = 2048;
+    wanted.callback = fill;
+    SDL_AudioSpec got{};
+    // SDL converts to whatever the device takes.
+    const SDL_AudioDeviceID id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (id != 0)
+        sdl->PauseAudioDevice(id, 0);
+    return id;
+}
+
+// The device again, after it was closed while nothing sounded.
+void reopenOutput() {
+    if (output.id != 0)
+        return;
+    if (output.closing.valid())
+        output.closing.get();
+    output.id = openOutputDevice();
+    if (output.id == 0)
+        throw MediaError(std::string("No audio output device: ") + sdl->GetError());
+}
+
+} // namespace
 
 void TMediaPlayer::Open() {
     Close();
@@ -229,6 +306,8 @@ void TMediaPlayer::openDevice(const QString& path) {
 void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
+    reopenOutput();
+    closeWhenSilent();
     Track& track = device_->track;
     const OutputLock lock;
     if (output.track == &track && !track.finished) {
