@@ -44,11 +44,15 @@ struct Output {
     int players = 0;
     Track* track = nullptr; // under the output's lock
     bool sounded = false;   // the last buffer handed to the device held sound (under the lock)
-    // A device being closed on a worker: closing joins its audio thread, about 135 ms that no
-    // click may wait for.
-    std::future<void> closing;
 };
 Output output;
+
+// A device being closed on a worker: closing joins its audio thread, about 135 ms that no click
+// may wait for.
+std::future<void>& closingDevice() {
+    static std::future<void> closing;
+    return closing;
+}
 
 // How often, while the device is open, the player looks whether anything still sounds: the first
 // look that finds the music stopped or at its end closes the device.
@@ -75,7 +79,7 @@ void closeOutputAside() {
     const SDL_AudioDeviceID id = std::exchange(output.id, 0);
     sdl->PauseAudioDevice(id, 1);
     output.sounded = false;
-    output.closing = std::async(std::launch::async, [id] { sdl->CloseAudioDevice(id); });
+    closingDevice() = std::async(std::launch::async, [id] { sdl->CloseAudioDevice(id); });
 }
 
 bool trackSounds() {
@@ -179,8 +183,8 @@ TMediaPlayer::TMediaPlayer() = default;
 TMediaPlayer::~TMediaPlayer() {
     Close();
     if (audioOpen_ && --output.players == 0) {
-        if (output.closing.valid())
-            output.closing.get();
+        if (closingDevice().valid())
+            closingDevice().get();
         if (output.id != 0)
             sdl->CloseAudioDevice(output.id);
         output.id = 0;
@@ -235,8 +239,8 @@ SDL_AudioDeviceID openOutputDevice() {
 void reopenOutput() {
     if (output.id != 0)
         return;
-    if (output.closing.valid())
-        output.closing.get();
+    if (closingDevice().valid())
+        closingDevice().get();
     output.id = openOutputDevice();
     if (output.id == 0)
         throw MediaError(std::string("No audio output device: ") + sdl->GetError());
