@@ -548,9 +548,10 @@ void TForm::Hide() {
     for (QWidget* control : findChildren<QWidget*>())
         if (auto* image = dynamic_cast<TImage*>(control))
             image->releaseEmbedded();
-    // The window's image, as big as the screen, is made anew at the next paint.
+    // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the X11
+    // backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
     if (QBackingStore* store = backingStore())
-        store->resize(QSize());
+        store->resize(QSize(1, 1));
     malloc_trim(0);
 }
 
