@@ -226,7 +226,7 @@ int run(int argc, char** argv) {
         QFile::copy(QStringLiteral(VK_DATA_DIR "/") + file, data.filePath(file));
     }
     QDir::setCurrent(data.path());
-    createScreens();
+    createScreens(Music::Starts);
     Form1->Show();
 
     const QString hall = data.filePath("img/1.jpg");

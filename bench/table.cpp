@@ -267,7 +267,7 @@ int run(int argc, char** argv) {
     int reported = 0;
     ErrorReporter::setSink([&](ErrorReporter::Kind, const QString&) { ++reported; });
     QDir::setCurrent(QStringLiteral(VK_DATA_DIR));
-    createScreens();
+    createScreens(Music::Starts);
 
     // 3. Hall preview: one pointer move over the largest hall's thumbnail, against a plain decode.
     Form8->Show();

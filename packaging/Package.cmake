@@ -1,28 +1,32 @@
 # Installation and the Debian package (cpack -G DEB in the build folder), included at the end of the
 # top CMakeLists.txt. The program goes to bin, its data folder to share/vkusnella, with a desktop entry,
 # AppStream metainfo, icons, a manual page and the documents Debian expects.
-set(VK_PACKAGE_ID ru.vkusnella.Vkusnella) # the desktop entry's and the metainfo's name
 set(VK_PACKAGE_CONTACT "Vkusnella developers <dev@vkusnella.ru>")
 set(VK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/vkusnella)
 
 install(TARGETS vkusnella RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (the package's) also drops the compilers' notes, as Debian's own strip step does.
 install(CODE "set(VK_OBJCOPY \"${CMAKE_OBJCOPY}\")
-    set(VK_PROGRAM_PATH \"${CMAKE_INSTALL_BINDIR}/vkusnella\")")
-install(CODE [[
+    set(VK_BINARY_PATHS \"${CMAKE_INSTALL_BINDIR}/vkusnella;${VK_PRINT_MODULE_PATH}\")")
+install(
+    CODE [[
     if(CMAKE_INSTALL_DO_STRIP)
-        execute_process(COMMAND "${VK_OBJCOPY}" --remove-section=.comment
-            "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${VK_PROGRAM_PATH}" COMMAND_ERROR_IS_FATAL ANY)
+        foreach(path ${VK_BINARY_PATHS})
+            execute_process(COMMAND "${VK_OBJCOPY}" --remove-section=.comment
+                "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/${path}" COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
     endif()
 ]])
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/vkusnella)
 foreach(size 16 24 32 48 64 128 256)
     install(FILES assets/icon/vkusnella-${size}.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vkusnella.png)
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME vkusnella.png)
 endforeach()
+install(FILES assets/icon/vkusnella.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/${VK_PACKAGE_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES packaging/copyright DESTINATION ${VK_DOC_DIR})
-install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vkusnella)
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME vkusnella)
 
 # Compressed as Debian compresses them: at the highest level, without a name or a time inside.
 set(packed ${CMAKE_BINARY_DIR}/packaging)
@@ -30,9 +34,11 @@ file(MAKE_DIRECTORY ${packed})
 foreach(pair "packaging/vkusnella.1=vkusnella.1.gz" "packaging/changelog=changelog.gz")
     string(REGEX REPLACE "=.*" "" source "${pair}")
     string(REGEX REPLACE "^[^=]*=" "" packed_name "${pair}")
-    add_custom_command(OUTPUT ${packed}/${packed_name}
+    add_custom_command(
+        OUTPUT ${packed}/${packed_name}
         COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/${source} > ${packed}/${packed_name}
-        DEPENDS ${CMAKE_SOURCE_DIR}/${source} VERBATIM)
+        DEPENDS ${CMAKE_SOURCE_DIR}/${source}
+        VERBATIM)
     list(APPEND packed_files ${packed}/${packed_name})
 endforeach()
 add_custom_target(vk_packed_documents ALL DEPENDS ${packed_files})
@@ -41,10 +47,13 @@ install(FILES ${packed}/changelog.gz DESTINATION ${VK_DOC_DIR})
 
 # The desktop entry names the program by its installed path, wherever the prefix is at install time.
 install(CODE "set(VK_DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/packaging/${VK_PACKAGE_ID}.desktop.in\")
-    set(VK_DESKTOP_NAME ${VK_PACKAGE_ID}.desktop)")
-install(CODE [[
+    set(VK_DESKTOP_NAME ${VK_PACKAGE_ID}.desktop)
+    set(VK_WM_CLASS ${VK_WM_CLASS})")
+install(
+    CODE [[
     file(READ "${VK_DESKTOP_TEMPLATE}" entry)
     string(REPLACE "@BINDIR@" "${CMAKE_INSTALL_PREFIX}/bin" entry "${entry}")
+    string(REPLACE "@WMCLASS@" "${VK_WM_CLASS}" entry "${entry}")
     set(destination "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/${VK_DESKTOP_NAME}")
     file(WRITE "${destination}" "${entry}")
     message(STATUS "Installing: ${destination}")
@@ -60,7 +69,10 @@ foreach(library ${VK_RUNTIME_LIBRARY_FILES})
         message(WARNING "Without dpkg the package cannot name the package of ${library}")
         continue()
     endif()
-    execute_process(COMMAND ${VK_DPKG_QUERY} -S ${library} OUTPUT_VARIABLE owner RESULT_VARIABLE failed
+    execute_process(
+        COMMAND ${VK_DPKG_QUERY} -S ${library}
+        OUTPUT_VARIABLE owner
+        RESULT_VARIABLE failed
         ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
     if(failed OR NOT owner MATCHES "^([^:, ]+)(:[^:]+)?: ")
         message(FATAL_ERROR "No installed package holds ${library}, which the program opens at run time")
@@ -71,7 +83,7 @@ foreach(library ${VK_RUNTIME_LIBRARY_FILES})
     get_filename_component(file_name ${library} NAME)
     string(REGEX REPLACE "\\.so\\..*" "" stem "${file_name}")
     execute_process(COMMAND ${VK_DPKG_QUERY} --control-show ${package} shlibs OUTPUT_VARIABLE shlibs
-        ERROR_QUIET)
+                    ERROR_QUIET)
     if(shlibs MATCHES "(^|\n)${stem} [^ \n]+ ([^\n]+)")
         list(APPEND VK_PACKAGE_DEPENDS "${CMAKE_MATCH_2}")
     else()
@@ -79,6 +91,8 @@ foreach(library ${VK_RUNTIME_LIBRARY_FILES})
         list(APPEND VK_PACKAGE_DEPENDS "${package} (>= ${version})")
     endif()
 endforeach()
+# Qt's own texts in Russian (qtbase_ru.qm), which the program loads at start-up.
+list(APPEND VK_PACKAGE_DEPENDS qt6-translations-l10n)
 list(JOIN VK_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # For the package check: the files the program opens at run time.
 list(JOIN VK_RUNTIME_LIBRARY_FILES "\n" runtime_files)
@@ -108,7 +122,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vkusnella)
 set(CPACK_PACKAGE_CONTACT ${VK_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "restaurant menu with recipes and a dish cost calculator")
-set(CPACK_PACKAGE_DESCRIPTION [[
+set(CPACK_PACKAGE_DESCRIPTION
+    [[
 Vkusnella shows the menu of the restaurant «Вкуснелла»: sixteen dishes in four
 categories (first courses, second courses, salads, desserts), each with a
 photograph, its ingredients and how to prepare it.

@@ -2,10 +2,10 @@
 # include each other's headers (A.cpp or A.h includes B.h, and B.cpp or B.h includes A.h).
 #   cmake -DSOURCE_ROOT=<folder with the layer folders> -P layers.cmake
 # The layers from the bottom up; each may include its own folder and those before it.
-set(layers core widgets media dishpage screens app)
+set(layers core widgets media dishpage document screens app)
 # The layers whose sources never include each other's headers. The screens do, as each names the
 # screens the user moves on to.
-set(without_circles core widgets media dishpage app)
+set(without_circles core widgets media dishpage document app)
 
 set(violations "")
 set(uses "") # "A>B" for each source A (its .h and .cpp) that includes B's header

@@ -10,6 +10,7 @@
 #include "support/DishPages.h"
 #include "support/Facts.h"
 #include "support/Screens.h"
+#include "support/TestMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -382,5 +383,5 @@ class AccessibleTest : public QObject {
     }
 };
 
-QTEST_MAIN(AccessibleTest)
+VK_TEST_MAIN(AccessibleTest)
 #include "test_accessible.moc"

@@ -1,5 +1,6 @@
 // The pictures compiled into the program, the data files beside it, and the font substitutes.
 
+#include "support/TestMain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Style.h"
 
@@ -7,6 +8,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 namespace {
@@ -27,6 +30,8 @@ class TestAssets : public QObject {
     void music();
     void fontSubstitutes_data();
     void fontSubstitutes();
+    void scalableIcon_data();
+    void scalableIcon();
 };
 
 void TestAssets::pictureKindAndSize_data() {
@@ -183,5 +188,38 @@ void TestAssets::fontSubstitutes() {
     QVERIFY(QFontDatabase::writingSystems(substitute).contains(QFontDatabase::Cyrillic));
 }
 
-QTEST_MAIN(TestAssets)
+// The scalable icon a desktop draws at any size is the picture of the fixed sizes.
+void TestAssets::scalableIcon_data() {
+    QTest::addColumn<int>("size");
+    for (const int size : {48, 256})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void TestAssets::scalableIcon() {
+    QFETCH(int, size);
+    QSvgRenderer svg(QStringLiteral(VK_SOURCE_DIR "/assets/icon/vkusnella.svg"));
+    QVERIFY(svg.isValid());
+    QCOMPARE(svg.viewBox().width(), svg.viewBox().height());
+    QImage drawn(size, size, QImage::Format_ARGB32);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    svg.render(&painter);
+    painter.end();
+    const QImage fixed = QImage(QStringLiteral(VK_SOURCE_DIR "/assets/icon/vkusnella-%1.png").arg(size))
+                             .convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(fixed.size(), drawn.size());
+    // The mean difference over every channel of every pixel, alpha included, out of 255.
+    double difference = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = fixed.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                          std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    difference /= 4.0 * size * size;
+    QVERIFY2(difference < 6, qPrintable(QString("mean difference %1 of 255").arg(difference)));
+}
+
+VK_TEST_MAIN(TestAssets)
 #include "test_assets.moc"

@@ -1,3 +1,5 @@
+#include "support/TestMain.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -8,11 +10,14 @@
 class CommandLineTest : public QObject {
     Q_OBJECT
 
-    // An environment with no X or Wayland display, on the X platform unless `platform` says otherwise.
+    // An environment with no X or Wayland display, on the X platform unless `platform` says otherwise,
+    // and a session bus address with no bus behind it rather than the one this test runs in.
     static QProcessEnvironment withoutDisplay(const QString& platform = QStringLiteral("xcb")) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
+        environment.remove("AT_SPI_BUS_ADDRESS");
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vkusnella-test-bus");
         environment.insert("QT_QPA_PLATFORM", platform);
         environment.insert("SDL_AUDIODRIVER", "dummy");
         return environment;
@@ -107,5 +112,5 @@ class CommandLineTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(CommandLineTest)
+VK_TEST_GUILESS_MAIN(CommandLineTest)
 #include "test_command_line.moc"

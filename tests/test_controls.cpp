@@ -1,4 +1,5 @@
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/Form.h"
 #include "widgets/Picture.h"
@@ -476,5 +477,5 @@ class ControlsTest : public QObject {
     }
 };
 
-QTEST_MAIN(ControlsTest)
+VK_TEST_MAIN(ControlsTest)
 #include "test_controls.moc"

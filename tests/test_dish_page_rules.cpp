@@ -1,6 +1,7 @@
 // The rules common to all sixteen dish pages, checked on each of them.
 #include "support/DishPages.h"
 #include "support/Screens.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -78,5 +79,5 @@ class DishPageRulesTest : public QObject {
     }
 };
 
-QTEST_MAIN(DishPageRulesTest)
+VK_TEST_MAIN(DishPageRulesTest)
 #include "test_dish_page_rules.moc"

@@ -1,6 +1,7 @@
 // The dish page rows checked against their screen's controls, and found by their own sheets.
 #include "dishpage/DishPage.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -159,5 +160,5 @@ class DishPagesTest : public QObject {
     }
 };
 
-QTEST_MAIN(DishPagesTest)
+VK_TEST_MAIN(DishPagesTest)
 #include "test_dish_pages.moc"

@@ -1,5 +1,6 @@
 #include "core/DishFormula.h"
 #include "core/NumberText.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -165,5 +166,5 @@ class DishFormulaTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(DishFormulaTest)
+VK_TEST_APPLESS_MAIN(DishFormulaTest)
 #include "test_dishformula.moc"

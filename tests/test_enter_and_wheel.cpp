@@ -3,6 +3,7 @@
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -270,5 +271,5 @@ class EnterAndWheelTest : public QObject {
     }
 };
 
-QTEST_MAIN(EnterAndWheelTest)
+VK_TEST_MAIN(EnterAndWheelTest)
 #include "test_enter_and_wheel.moc"

@@ -1,6 +1,7 @@
 #include "screens/Unit8.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "widgets/ErrorReporter.h"
 
 #include <QMouseEvent>
@@ -70,5 +71,5 @@ class EventStormTest : public QObject {
     }
 };
 
-QTEST_MAIN(EventStormTest)
+VK_TEST_MAIN(EventStormTest)
 #include "test_event_storm.moc"

@@ -8,6 +8,7 @@
 #include "support/ProcessMemory.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/FileRead.h"
 
@@ -498,5 +499,5 @@ class FileBoundsTest : public QObject {
     }
 };
 
-QTEST_MAIN(FileBoundsTest)
+VK_TEST_MAIN(FileBoundsTest)
 #include "test_file_bounds.moc"

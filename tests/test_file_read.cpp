@@ -1,6 +1,7 @@
 // Whole-file reading: a file that changes between its opening and its reading is read as it is
 // then, and never past its bound; sizes are written as a user reads them.
 #include "core/FileRead.h"
+#include "support/TestMain.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,5 +91,5 @@ class FileReadTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(FileReadTest)
+VK_TEST_GUILESS_MAIN(FileReadTest)
 #include "test_file_read.moc"

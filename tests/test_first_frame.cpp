@@ -9,6 +9,7 @@
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
 #include "support/Screens.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -146,5 +147,5 @@ class FirstFrameTest : public QObject {
     }
 };
 
-QTEST_MAIN(FirstFrameTest)
+VK_TEST_MAIN(FirstFrameTest)
 #include "test_first_frame.moc"

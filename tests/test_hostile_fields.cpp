@@ -2,6 +2,7 @@
 #include "screens/Unit2.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -77,5 +78,5 @@ class HostileFieldsTest : public QObject {
     }
 };
 
-QTEST_MAIN(HostileFieldsTest)
+VK_TEST_MAIN(HostileFieldsTest)
 #include "test_hostile_fields.moc"

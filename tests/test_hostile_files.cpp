@@ -4,6 +4,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,14 +155,19 @@ class HostileFilesTest : public QObject {
         QFETCH(Damage, damage);
         QFETCH(QString, message);
         const Watchdog watchdog(std::chrono::seconds(20));
-        test::ScreenFixture fx([&](const test::DataDir& dir) { spoil(dir, file, damage); });
+        // The music plays where the row is about a track or the start, whose creation handler reports
+        // the animation after starting the music; elsewhere it stays off, as nothing waits on it.
+        const bool music = file.endsWith(".mp3") || opener == Opener::StartUp;
+        using Start = test::ScreenFixture::Start;
+        test::ScreenFixture fx([&](const test::DataDir& dir) { spoil(dir, file, damage); },
+                               music ? Start::AllAtOnce : Start::Silent);
         const test::Recorder& recorder = fx.recorder();
         const QString expected =
             message.isEmpty() ? QString() : message.arg(QDir(fx.data().path()).absoluteFilePath(file));
         QVERIFY(test::showAndWait(Form1));
         const bool startUpMusicFailed = opener == Opener::StartUp && file == "1.mp3" && !message.isEmpty();
         QCOMPARE(Form1->MediaPlayer1.mode(),
-                 startUpMusicFailed ? TMediaPlayer::Mode::NotOpen : TMediaPlayer::Mode::Playing);
+                 !music || startUpMusicFailed ? TMediaPlayer::Mode::NotOpen : TMediaPlayer::Mode::Playing);
         if (opener != Opener::StartUp)
             QCOMPARE(recorder.errors(), QStringList());
 
@@ -222,5 +228,5 @@ class HostileFilesTest : public QObject {
     }
 };
 
-QTEST_MAIN(HostileFilesTest)
+VK_TEST_MAIN(HostileFilesTest)
 #include "test_hostile_files.moc"

@@ -7,6 +7,7 @@
 #include "screens/Unit9.h"
 #include "support/Facts.h"
 #include "support/Screens.h"
+#include "support/TestMain.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -363,5 +364,5 @@ class KeyboardTest : public QObject {
     }
 };
 
-QTEST_MAIN(KeyboardTest)
+VK_TEST_MAIN(KeyboardTest)
 #include "test_keyboard.moc"

@@ -1,6 +1,7 @@
 // Each screen class's members against its layout rows, screen by screen.
 #include "app/ScreenSet.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "widgets/Fonts.h"
 #include "widgets/Form.h"
 
@@ -49,5 +50,5 @@ class LayoutRowsTest : public QObject {
     }
 };
 
-QTEST_MAIN(LayoutRowsTest)
+VK_TEST_MAIN(LayoutRowsTest)
 #include "test_layout_rows.moc"

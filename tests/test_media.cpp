@@ -1,6 +1,7 @@
 #include "media/AudioLibrary.h"
 #include "media/MediaPlayer.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 #include "support/Tones.h"
 
 #include <QDir>
@@ -328,5 +329,5 @@ class MediaTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(MediaTest)
+VK_TEST_GUILESS_MAIN(MediaTest)
 #include "test_media.moc"

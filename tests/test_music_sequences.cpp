@@ -3,6 +3,7 @@
 #include "screens/Unit7.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -36,10 +37,12 @@ class MusicSequencesTest : public QObject {
 
     // A working directory with the music files less the missing ones, then the program's screens.
     void start(const QStringList& missing) {
-        fx.emplace([&](const test::DataDir& data) {
-            for (const QString& name : missing)
-                data.remove(name);
-        });
+        fx.emplace(
+            [&](const test::DataDir& data) {
+                for (const QString& name : missing)
+                    data.remove(name);
+            },
+            test::ScreenFixture::Start::AllAtOnce);
         player = &Form1->MediaPlayer1;
     }
 
@@ -156,5 +159,5 @@ class MusicSequencesTest : public QObject {
     }
 };
 
-QTEST_MAIN(MusicSequencesTest)
+VK_TEST_MAIN(MusicSequencesTest)
 #include "test_music_sequences.moc"

@@ -1,4 +1,5 @@
 #include "core/NumberText.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -195,5 +196,5 @@ class NumberTextTest : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(NumberTextTest)
+VK_TEST_APPLESS_MAIN(NumberTextTest)
 #include "test_numbertext.moc"

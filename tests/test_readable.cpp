@@ -7,6 +7,7 @@
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -19,6 +20,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolTip>
 
@@ -162,17 +165,139 @@ double textContrast(const QImage& withText, const QImage& withoutText) {
     return best;
 }
 
+// The desktop palettes a user may run the program under. Each is given as the desktop gives it,
+// a colour for each role.
+QPalette paletteOf(QColor window, QColor base, QColor button, QColor text, QColor highlight) {
+    QPalette palette(text, button, button.lighter(130), button.darker(130), button.darker(110), text,
+                     text.lighter(150), base, window);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    return palette;
+}
+// The palette Qt gives a desktop that names none: its light Fusion colours.
+QPalette qtsLightPalette() {
+    const QColor window(0xef, 0xef, 0xef);
+    const QColor shadow = window.darker(150).darker(135);
+    const QColor disabledText(0xbe, 0xbe, 0xbe);
+    QPalette palette(Qt::black, window, window.lighter(150), window.darker(150), window.darker(130),
+                     Qt::black, Qt::white);
+    palette.setBrush(QPalette::Midlight, window.darker(130).lighter(110));
+    palette.setBrush(QPalette::Shadow, shadow);
+    palette.setBrush(QPalette::HighlightedText, Qt::white);
+    for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setBrush(QPalette::Disabled, text, disabledText);
+    palette.setBrush(QPalette::Disabled, QPalette::Base, window);
+    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(0xd1, 0xd1, 0xd1).darker(110));
+    palette.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
+    palette.setBrush(QPalette::Active, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
+    palette.setBrush(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
+    return palette;
+}
+
+QPalette givenPaletteNamed(const QString& name);
+
+// The palette the desktop gave the program at its start.
+QPalette& startPalette() {
+    static QPalette palette;
+    return palette;
+}
+// The palette with each of its colours marked as set: the application palette is otherwise
+// completed from the desktop theme's own.
+QPalette everyColourSet(QPalette palette) {
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole)
+                palette.setBrush(g, r, palette.brush(g, r));
+        }
+    return palette;
+}
+QPalette desktopPaletteNamed(const QString& name) {
+    return everyColourSet(givenPaletteNamed(name));
+}
+QPalette givenPaletteNamed(const QString& name) {
+    if (name == "the desktop's")
+        return startPalette();
+    if (name == "Adwaita-dark")
+        return paletteOf(QColor(0x353535), QColor(0x2d2d2d), QColor(0x353535), QColor(0xeeeeec),
+                         QColor(0x15539e));
+    if (name == "dark Fusion")
+        return paletteOf(QColor(0x353535), QColor(0x2a2a2a), QColor(0x353535), Qt::white, QColor(0x2a82da));
+    if (name == "high contrast")
+        return paletteOf(Qt::black, Qt::black, Qt::black, Qt::white, QColor(0x00ffff));
+    return qtsLightPalette();
+}
+
+// What a screen (on one of its pages) draws of its layout, its pictures left out: they are the
+// same on every palette, and the animated ones move.
+QImage layoutPictureOf(int number, int page) {
+    TForm* screen = openOn(number, page);
+    QWidget* viewport = screen->scrollArea()->viewport();
+    QList<TImage*> hidden;
+    QList<QRect> left; // what the picture leaves out, painted over
+    // The control kinds are no Qt classes of their own: a picture is told by its C++ type.
+    for (QWidget* widget : viewport->findChildren<QWidget*>())
+        if (auto* picture = dynamic_cast<TImage*>(widget); picture && picture->isVisible()) {
+            if (picture->isAnimated())
+                left << QRect(picture->mapTo(viewport, QPoint(0, 0)), picture->size());
+            static_cast<QWidget*>(picture)->hide();
+            hidden << picture;
+        }
+    for (const QScrollBar* bar : viewport->findChildren<QScrollBar*>())
+        if (bar->isVisible())
+            left << QRect(bar->mapTo(viewport, QPoint(0, 0)), bar->size());
+    QImage drawn = pictureOf(viewport);
+    for (TImage* picture : hidden)
+        static_cast<QWidget*>(picture)->show();
+    // Left out: the animated pictures, whose frames move on (the others are hidden, as they are
+    // the same on every palette), and the scroll bars of the texts, which follow the desktop as
+    // the screens' own do.
+    QPainter painter(&drawn);
+    for (const QRect& part : left)
+        painter.fillRect(part, Qt::magenta);
+    painter.end();
+    static_cast<QWidget*>(screen)->hide();
+    return drawn;
+}
+
+// Every screen, each dish page of the category screens: (screen, page).
+QList<QPair<int, int>> everyScreenAndPage() {
+    QList<QPair<int, int>> all;
+    for (int number = 1; number <= 9; ++number) {
+        const int pages = number >= 2 && number <= 5 ? 4 : 0;
+        for (int page = pages > 0 ? 1 : 0; page <= pages; ++page)
+            all.append({number, page});
+    }
+    return all;
+}
+
 } // namespace
 
 class ReadableTest : public QObject {
     Q_OBJECT
 
     std::optional<test::ScreenFixture> fx;
+    QList<QImage> startPictures;
 
   private slots:
     void initTestCase() {
+        startPalette() = QApplication::palette();
+        // Run under a dark desktop theme, the suite makes sure the theme did take effect.
+        if (qEnvironmentVariableIsSet("VK_DARK_DESKTOP")) {
+            const QColor window = startPalette().color(QPalette::Window);
+            QVERIFY2(window.lightnessF() < 0.3,
+                     qPrintable("the desktop's palette is light: " + window.name()));
+        }
         setDecimalSeparator(',');
         fx.emplace();
+        // What the screens draw as the program starts on this desktop, before any test sets a
+        // palette of its own (which would also drop the theme's palettes for kinds of widget).
+        for (const auto& [number, page] : everyScreenAndPage())
+            startPictures << layoutPictureOf(number, page);
     }
     void cleanupTestCase() { fx.reset(); }
 
@@ -531,6 +656,110 @@ class ReadableTest : public QObject {
         }
     }
 
+    // Under a dark or high-contrast desktop palette, the surfaces under the layouts' fixed text
+    // colours keep the light colours the layouts were drawn against: every screen and dish page
+    // draws as under the light palette, so its texts keep their contrast.
+    void surfacesKeepTheirLightColours_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* name : {"Adwaita-dark", "dark Fusion", "high contrast", "the desktop's"})
+            QTest::newRow(name) << name;
+    }
+    void surfacesKeepTheirLightColours() {
+        QFETCH(QString, palette);
+        const QPalette before = QApplication::palette();
+        QList<QImage> light;
+        QApplication::setPalette(desktopPaletteNamed("light"));
+        fx->restart({});
+        for (const auto& [number, page] : everyScreenAndPage())
+            light << layoutPictureOf(number, page);
+        const bool asStarted = palette == "the desktop's";
+        if (!asStarted) {
+            QApplication::setPalette(desktopPaletteNamed(palette));
+            fx->restart({});
+        }
+        QStringList changed;
+        const auto all = everyScreenAndPage();
+        for (qsizetype k = 0; k < all.size(); ++k) {
+            const QImage now = asStarted ? startPictures[k] : layoutPictureOf(all[k].first, all[k].second);
+            int differ = 0;
+            QRect where;
+            for (int y = 0; y < std::min(now.height(), light[k].height()); ++y)
+                for (int x = 0; x < std::min(now.width(), light[k].width()); ++x)
+                    if (now.pixel(x, y) != light[k].pixel(x, y)) {
+                        ++differ;
+                        where |= QRect(x, y, 1, 1);
+                    }
+            if (differ > 0 || now.size() != light[k].size())
+                changed << QString("screen %1 page %2: %3 pixels within %4x%5+%6+%7")
+                               .arg(all[k].first)
+                               .arg(all[k].second)
+                               .arg(differ)
+                               .arg(where.width())
+                               .arg(where.height())
+                               .arg(where.x())
+                               .arg(where.y());
+        }
+        QApplication::setPalette(before);
+        fx->restart({});
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join("; ")));
+    }
+
+    // The light palette the screens are compared against is the one Qt gives a desktop that names
+    // none, as the offscreen platform is.
+    void lightPaletteIsQtsOwn() {
+        if (qEnvironmentVariableIsSet("VK_DARK_DESKTOP"))
+            QSKIP("the desktop names a theme of its own");
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                if (r != QPalette::NoRole)
+                    QCOMPARE(qtsLightPalette().color(g, r), startPalette().color(g, r));
+            }
+    }
+
+    // A scroll bar's thumb stands at 3:1 or more against its track, under every desktop palette.
+    void scrollBarThumbStandsOut_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* name : {"light", "Adwaita-dark", "dark Fusion", "high contrast", "the desktop's"})
+            QTest::newRow(name) << name;
+    }
+    void scrollBarThumbStandsOut() {
+        QFETCH(QString, palette);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(desktopPaletteNamed(palette));
+        fx->restart({});
+        double worst = 21;
+        // The first courses scroll sideways, the author screen down.
+        for (QScrollBar* bar : {openOn(2, 1)->scrollArea()->horizontalScrollBar(),
+                                openOn(7, 0)->scrollArea()->verticalScrollBar()}) {
+            QVERIFY(bar->isVisible());
+            const QImage picture = pictureOf(bar);
+            QStyleOptionSlider option;
+            option.initFrom(bar);
+            option.orientation = bar->orientation();
+            option.minimum = bar->minimum();
+            option.maximum = bar->maximum();
+            option.sliderPosition = bar->sliderPosition();
+            option.sliderValue = bar->value();
+            option.pageStep = bar->pageStep();
+            option.singleStep = bar->singleStep();
+            const QRect thumb =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+            const QRect groove =
+                bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+            // The track beyond the thumb, wherever there is more of it.
+            const QPoint trackAt =
+                bar->orientation() == Qt::Vertical
+                    ? QPoint(groove.center().x(), thumb.bottom() + (groove.bottom() - thumb.bottom()) / 2)
+                    : QPoint(thumb.right() + (groove.right() - thumb.right()) / 2, groove.center().y());
+            worst = std::min(worst, contrast(picture.pixel(thumb.center()), picture.pixel(trackAt)));
+        }
+        QApplication::setPalette(before);
+        fx->restart({});
+        QVERIFY2(worst >= 3, qPrintable(QString("thumb against track %1 : 1").arg(worst)));
+    }
+
   private:
     // The pairs of overlapping price fields; `whole` keeps only the pairs whose strip holds the
     // whole of «2,5».
@@ -605,5 +834,5 @@ class ReadableTest : public QObject {
     }
 };
 
-QTEST_MAIN(ReadableTest)
+VK_TEST_MAIN(ReadableTest)
 #include "test_readable.moc"

@@ -5,14 +5,57 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr qulonglong bit(int signal) {
     return 1ULL << (signal - 1);
+}
+
+constexpr char MainMark[] = "vk-main-probe: main";
+
+// How soon after a signal the program must have ended. Under the sanitizers the process's own
+// exit is slower (the leak check scans the whole heap), and a loaded machine running the
+// sanitized suite beside the desktop runs took up to 1.5 s; the program's watchdog is the same.
+#ifdef VK_SANITIZED
+constexpr qint64 EndsWithinMs = 2500;
+#else
+constexpr qint64 EndsWithinMs = 1000;
+#endif
+
+// What the program is started with: offscreen, the row's audio driver, a session bus address with
+// no bus behind it (never the one this test runs in, where another copy of the program could
+// answer for it), the sanitizers' settings, and the probe that marks the start of main().
+QProcessEnvironment programEnvironment(const vk::test::DataDir& data, const QString& audioDriver) {
+    const QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
+    for (const char* name : {"PATH", "HOME", "LANG", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (inherited.contains(name))
+            environment.insert(name, inherited.value(name));
+    environment.insert("ASAN_OPTIONS", inherited.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("SDL_AUDIODRIVER", audioDriver);
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + data.file("no-bus"));
+    environment.insert("LD_PRELOAD", VK_MAIN_PROBE);
+    return environment;
+}
+
+// Whether the program wrote the probe's mark of main() on its stderr so far.
+bool mainStarted(QProcess& program) {
+    return program.readAllStandardError().contains(MainMark);
+}
+
+// Waits until the program wrote the mark, or up to 20 s.
+bool waitForMain(QProcess& program) {
+    return QTest::qWaitFor([&program] { return mainStarted(program); }, 20000);
 }
 
 } // namespace
@@ -55,7 +98,7 @@ class SessionSignalsTest : public QObject {
         qInfo("ended %lld ms after the signal", took);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(took < 1000, qPrintable(QStringLiteral("took %1 ms").arg(took)));
+        QVERIFY2(took < EndsWithinMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
     }
 
     // Whether the audio library's device thread runs, that is, the device is open.
@@ -88,12 +131,8 @@ class SessionSignalsTest : public QObject {
         QFETCH(bool, ignoredAtStart);
         const vk::test::DataDir data;
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("SDL_AUDIODRIVER", audioDriver);
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(programEnvironment(data, audioDriver));
         program.setWorkingDirectory(data.path());
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // The three start at their default actions, whatever this test inherited; the row's signal
         // is ignored, as nohup or a shell does, when the row says so.
         program.setChildProcessModifier([signal, ignoredAtStart] {
@@ -102,6 +141,7 @@ class SessionSignalsTest : public QObject {
         });
         program.start(QStringLiteral(VK_PROGRAM), {});
         QVERIFY(program.waitForStarted());
+        QVERIFY2(waitForMain(program), "the program's main() did not run");
         const qint64 pid = program.processId();
 
         const bool withDevice = audioDriver == "dummy";
@@ -122,6 +162,89 @@ class SessionSignalsTest : public QObject {
             signal = SIGTERM;
         }
         expectEnd(program, pid, signal);
+    }
+
+    // A signal at any moment from the start of main() on, up to 300 ms in (the application object
+    // being made, the main screen built, the first frame), ends the program with status 0 within a
+    // second. Each run is one started program, marked by the probe as it entered main().
+    void signalFromTheStartOfMain_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 200;
+        QTest::newRow("SIGINT") << int(SIGINT) << 20;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 20;
+    }
+    void signalFromTheStartOfMain() {
+        QFETCH(int, signal);
+        QFETCH(int, runs);
+        constexpr int Together = 5;
+        constexpr int LatestMs = 300;
+        constexpr int EarlyMs = 10;
+        const vk::test::DataDir data;
+        int ended = 0;
+        for (int first = 0; first < runs; first += Together) {
+            std::vector<std::unique_ptr<QProcess>> batch;
+            std::vector<QElapsedTimer> signalled(Together);
+            std::vector<std::unique_ptr<QTimer>> timers;
+            for (int k = 0; k < Together && first + k < runs; ++k) {
+                auto& program = batch.emplace_back(std::make_unique<QProcess>());
+                program->setProcessEnvironment(programEnvironment(data, "dummy"));
+                program->setWorkingDirectory(data.path());
+                QProcess* process = program.get();
+                process->setReadChannel(QProcess::StandardError);
+                process->start(QStringLiteral(VK_PROGRAM), {});
+                // The mark is waited for here, outside the event loop, so that it is seen as soon
+                // as it is written.
+                bool started = false;
+                while (!started && process->waitForReadyRead(20000))
+                    started = mainStarted(*process);
+                if (!started)
+                    continue;
+                QElapsedTimer& since = signalled[static_cast<std::size_t>(k)];
+                since.start();
+                const auto signalNow = [process, signal, &since] {
+                    since.start();
+                    ::kill(static_cast<pid_t>(process->processId()), signal);
+                };
+                // Every other run within the first few milliseconds, while the application object is
+                // being made.
+                const int latest = k % 2 == 0 ? LatestMs : EarlyMs;
+                const int delay = static_cast<int>(QRandomGenerator::global()->bounded(latest + 1));
+                if (delay == 0) {
+                    signalNow();
+                    continue;
+                }
+                QTimer& timer = *timers.emplace_back(std::make_unique<QTimer>());
+                timer.setSingleShot(true);
+                timer.callOnTimeout(process, signalNow);
+                timer.start(delay);
+            }
+            [[maybe_unused]] const bool allEnded = QTest::qWaitFor(
+                [&batch] {
+                    return std::all_of(batch.begin(), batch.end(), [](const auto& program) {
+                        return program->state() == QProcess::NotRunning;
+                    });
+                },
+                20000);
+            for (std::size_t k = 0; k < batch.size(); ++k) {
+                QProcess& program = *batch[k];
+                const bool finished = program.state() == QProcess::NotRunning;
+                const qint64 took = signalled[k].isValid() ? signalled[k].elapsed() : -1;
+                if (!finished) {
+                    program.kill();
+                    program.waitForFinished();
+                }
+                const QString run = QStringLiteral("run %1").arg(first + static_cast<int>(k));
+                QVERIFY2(signalled[k].isValid(), qPrintable(run + ": main() never ran"));
+                QVERIFY2(finished, qPrintable(run + ": still running after the signal"));
+                QVERIFY2(program.exitStatus() == QProcess::NormalExit,
+                         qPrintable(run + QStringLiteral(": ended by signal %1").arg(program.exitCode())));
+                QCOMPARE(program.exitCode(), 0);
+                QVERIFY2(took < EndsWithinMs, qPrintable(run + QStringLiteral(": took %1 ms").arg(took)));
+                ++ended;
+            }
+        }
+        QCOMPARE(ended, runs);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "screens/Unit8.h"
 #include "screens/Unit9.h"
 #include "support/Screens.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -152,5 +153,5 @@ class StartupTest : public QObject {
     }
 };
 
-QTEST_MAIN(StartupTest)
+VK_TEST_MAIN(StartupTest)
 #include "test_startup.moc"

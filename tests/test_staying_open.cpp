@@ -9,6 +9,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -62,7 +63,7 @@ class BoxAnswerer {
     QList<SeenBox> seen_;
 };
 
-// Runs the event loop with `act` as its first event; it ends 300 ms after `act` is done. The loop's
+// Runs the event loop with `act` as its first event; it ends 50 ms after `act` is done. The loop's
 // exit code: 7 when it ran to that end, something else when anything else ended it first. The timers
 // go with the call, so none is left to end a later loop.
 int runLoopWith(const std::function<void()>& act) {
@@ -73,7 +74,7 @@ int runLoopWith(const std::function<void()>& act) {
         timer->setSingleShot(true);
     QObject::connect(&start, &QTimer::timeout, &start, [&act, &end] {
         act();
-        end.start(300);
+        end.start(50);
     });
     QObject::connect(&end, &QTimer::timeout, &end, [] { QCoreApplication::exit(7); });
     QObject::connect(&giveUp, &QTimer::timeout, &giveUp, [] { QCoreApplication::exit(1); });
@@ -123,6 +124,32 @@ class StayingOpenTest : public QObject {
         QVERIFY(test::showAndWait(Form9));
         QCOMPARE(runLoopWith([] { Form1->windowHandle()->close(); }), 0);
         QVERIFY(!Form1->isVisible());
+    }
+
+    // The desktop's quit key ends the program from every screen, as the main screen's "X" does;
+    // in a message box it stays the box's.
+    void quitKeyEndsFromAnyScreen_data() {
+        QTest::addColumn<QString>("screen");
+        for (const char* name :
+             {"Form1", "Form2", "Form3", "Form4", "Form5", "Form6", "Form7", "Form8", "Form9"})
+            QTest::newRow(name) << name;
+    }
+    void quitKeyEndsFromAnyScreen() {
+        QFETCH(QString, screen);
+        TForm* form = test::screenNamed(screen);
+        QVERIFY(test::showAndWait(form));
+        const int code = runLoopWith([form] {
+            QWidget* focused = form->focusWidget() ? form->focusWidget() : form;
+            QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier);
+        });
+        QCOMPARE(code, 0);
+        QVERIFY(!Form1->isVisible());
+    }
+    void quitKeyInABoxStaysTheBoxs() {
+        QMessageBox box(QMessageBox::Information, "Вкуснелла", "текст", QMessageBox::Ok, Form1);
+        box.show();
+        QCOMPARE(runLoopWith([&box] { QTest::keyClick(&box, Qt::Key_Q, Qt::ControlModifier); }), 7);
+        QVERIFY(Form1->isVisible());
     }
 
     // A missing hall under the pointer while the main screen is hidden: the box sits on the hall
@@ -230,5 +257,5 @@ class StayingOpenTest : public QObject {
     }
 };
 
-QTEST_MAIN(StayingOpenTest)
+VK_TEST_MAIN(StayingOpenTest)
 #include "test_staying_open.moc"

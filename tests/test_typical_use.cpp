@@ -6,6 +6,7 @@
 #include "support/Facts.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -114,5 +115,5 @@ class TypicalUseTest : public QObject {
     }
 };
 
-QTEST_MAIN(TypicalUseTest)
+VK_TEST_MAIN(TypicalUseTest)
 #include "test_typical_use.moc"

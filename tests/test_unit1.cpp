@@ -6,6 +6,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -15,9 +16,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <SDL2/SDL.h>
+
 using namespace vk;
 
-namespace {} // namespace
+Q_DECLARE_METATYPE(vk::test::ScreenFixture::Start)
 
 class Unit1Test : public QObject {
     Q_OBJECT
@@ -35,7 +38,7 @@ class Unit1Test : public QObject {
     }
 
   private slots:
-    void init() { fx.emplace(); }
+    void init() { fx.emplace(test::ScreenFixture::Start::AllAtOnce); }
     void cleanup() { fx.reset(); }
 
     void creationStartsMusicThenLoadsTheAnimatedPicture() {
@@ -43,6 +46,25 @@ class Unit1Test : public QObject {
         QCOMPARE(Form1->MediaPlayer1.FileName, QStringLiteral("1.mp3"));
         QCOMPARE(Form1->Image4->source(), QDir::current().absoluteFilePath("1.gif"));
         QVERIFY(Form1->Image4->isAnimated());
+    }
+
+    // The screens made with the music off open no audio output and leave the player closed.
+    void musicStaysOffWhenAsked_data() {
+        QTest::addColumn<test::ScreenFixture::Start>("start");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("music starts") << test::ScreenFixture::Start::AllAtOnce << true;
+        QTest::newRow("music stays off") << test::ScreenFixture::Start::Silent << false;
+    }
+    void musicStaysOffWhenAsked() {
+        QFETCH(test::ScreenFixture::Start, start);
+        QFETCH(bool, plays);
+        fx.reset();
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32(0));
+        fx.emplace(start);
+        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO) != 0, plays);
+        QCOMPARE(Form1->MediaPlayer1.mode(),
+                 plays ? TMediaPlayer::Mode::Playing : TMediaPlayer::Mode::NotOpen);
+        QCOMPARE(errors(), QStringList());
     }
 
     void missingPictureKeepsTheEmbeddedOne() {
@@ -239,5 +261,5 @@ class Unit1Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit1Test)
+VK_TEST_MAIN(Unit1Test)
 #include "test_unit1.moc"

@@ -3,6 +3,7 @@
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -231,5 +232,5 @@ class Unit2Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit2Test)
+VK_TEST_MAIN(Unit2Test)
 #include "test_unit2.moc"

@@ -3,6 +3,7 @@
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -161,5 +162,5 @@ class Unit3Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit3Test)
+VK_TEST_MAIN(Unit3Test)
 #include "test_unit3.moc"

@@ -3,6 +3,7 @@
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -155,5 +156,5 @@ class Unit4Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit4Test)
+VK_TEST_MAIN(Unit4Test)
 #include "test_unit4.moc"

@@ -3,6 +3,7 @@
 #include "support/DishPages.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -340,5 +341,5 @@ class Unit5Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit5Test)
+VK_TEST_MAIN(Unit5Test)
 #include "test_unit5.moc"

@@ -7,6 +7,7 @@
 #include "screens/Unit6.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -302,5 +303,5 @@ class Unit6Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit6Test)
+VK_TEST_MAIN(Unit6Test)
 #include "test_unit6.moc"

@@ -3,6 +3,7 @@
 #include "screens/Unit7.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -66,5 +67,5 @@ class Unit7Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit7Test)
+VK_TEST_MAIN(Unit7Test)
 #include "test_unit7.moc"

@@ -5,6 +5,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
@@ -191,5 +192,5 @@ class Unit8Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit8Test)
+VK_TEST_MAIN(Unit8Test)
 #include "test_unit8.moc"

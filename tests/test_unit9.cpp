@@ -7,6 +7,7 @@
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -255,5 +256,5 @@ class Unit9Test : public QObject {
     }
 };
 
-QTEST_MAIN(Unit9Test)
+VK_TEST_MAIN(Unit9Test)
 #include "test_unit9.moc"

@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     ErrorReporter::setSink([](ErrorReporter::Kind, const QString& text) {
         std::fprintf(stderr, "reported: %s\n", qPrintable(text));
     });
-    createScreens();
+    createScreens(Music::Starts);
     TForm* screen = screenNamed(argv[1]);
     if (!screen)
         return 2;

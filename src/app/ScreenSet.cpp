@@ -4,6 +4,7 @@
 #include "app/DataFolder.h"
 #include "app/Platform.h"
 #include "app/RegionalSettings.h"
+#include "app/SessionBus.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
 #include "media/MediaPlayer.h"
@@ -22,10 +23,13 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 
 #include <malloc.h>
@@ -77,17 +81,51 @@ static void mainScreenAloneEnds() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-void createScreens() {
+namespace {
+
+// Ctrl+Q, the desktops' quit key, on any screen closes the main screen, as its "X" does. Keys
+// typed into a message box or a menu stay theirs.
+class QuitKey : public QObject {
+  public:
+    using QObject::QObject;
+    static constexpr QKeyCombination QuitKeys{Qt::ControlModifier, Qt::Key_Q};
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->keyCombination() != QuitKeys || !target->isWidgetType() ||
+            !dynamic_cast<TForm*>(static_cast<QWidget*>(target)->window()))
+            return false;
+        guarded([] {
+            if (Form1)
+                Form1->close();
+        });
+        return true;
+    }
+};
+
+void quitKeyEnds() {
+    static QObject* filter = [] {
+        auto* created = new QuitKey(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(created);
+        return created;
+    }();
+    (void)filter;
+}
+
+} // namespace
+
+void createScreens(Music music) {
     mainScreenAloneEnds();
+    quitKeyEnds();
     for (const ScreenEntry& entry : ScreenSet) {
         entry.create();
-        if (&entry == &ScreenSet.front())
+        if (&entry == &ScreenSet.front() && music == Music::Starts)
             guarded([] { Form1->FormCreate(); });
     }
 }
 
 void createMainScreen() {
     mainScreenAloneEnds();
+    quitKeyEnds();
     ScreenSet.front().create();
     for (std::size_t k = 1; k < ScreenSet.size(); ++k)
         ScreenSet[k].createLater();
@@ -186,10 +224,24 @@ constexpr int StyleFacesKiB = 512;
 constexpr int LargeBlockBytes = 128 * 1024;
 } // namespace
 
+// Qt's own texts (context menus, scroll bar menus, message box buttons, what a screen reader
+// hears of the tab bars' arrows) in Russian, as the program's, whatever the locale. Without the
+// translations installed they stay in English.
+static void qtSpeaksRussian() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 void prepareApplication() {
-    // The title goes on message boxes only: as the display name it would be appended to
-    // every window caption by the window system integration.
-    QApplication::setApplicationName(ProgramTitle);
+    // The application name is the class of every window (WM_CLASS), which docks match against
+    // the desktop entry's StartupWMClass: plain ASCII. The title «Вкуснелла» goes on message boxes
+    // by hand: as the display name it would be appended to every window caption.
+    QApplication::setApplicationName(QStringLiteral(VK_WM_CLASS));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VK_PACKAGE_ID));
+    qtSpeaksRussian();
     // The style keeps the faces it draws for buttons, tabs and scroll bars in the pixmap cache,
     // up to 10 MiB by default: the faces of every screen ever shown would stay, about 6 MiB once
     // all nine were seen. Those of the screen in front fit in this; others are drawn again.
@@ -233,7 +285,11 @@ int runProgram(int argc, char** argv) {
     // into quit events that no one reads; its environment setting keeps it from installing them.
     // Set first, while no other thread can read the environment.
     qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
+    startAskingBuses();
     XServerProbe probe = choosePlatform(argc, argv);
+    // Before the application object and any thread that reads the environment: a bus that does not
+    // answer in time is replaced there by one that fails at once.
+    awaitSessionBuses();
     // Fontconfig starts beside the application object (it needs none); the icon's decoding needs
     // the application object's image plugins and thread set up first.
     startCheckingFonts();
@@ -252,6 +308,10 @@ int runProgram(int argc, char** argv) {
         code = QApplication::exec();
     }
     destroyScreens();
+    // A run ended early (a signal within its first milliseconds) may not have taken the icon yet:
+    // its decoding uses the application object's image plugins, so it ends before they go.
+    if (iconImages().valid())
+        iconImages().wait();
     return code;
 }
 

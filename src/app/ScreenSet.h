@@ -25,9 +25,12 @@ extern const std::array<ScreenEntry, 9> ScreenSet;
 // that screen does not exist.
 TForm* screenNamed(std::string_view instance);
 
+// Whether the main screen's creation handler, which starts the music, runs as the screens are made.
+enum class Music { Starts, StaysOff };
 // Creates the nine screens in their fixed order, the main screen first, whose creation handler runs
-// right after it; none is shown.
-void createScreens();
+// right after it unless the music stays off (the player closed and no audio output opened); none
+// is shown.
+void createScreens(Music music);
 // The program's start: creates the main screen; the other eight are created after its first frame
 // (showMainScreen), or when one is reached before that.
 void createMainScreen();
@@ -41,8 +44,8 @@ void destroyScreens();
 // setProgramIcon takes the result, or decodes it itself when this was not called.
 void startDecodingIcon();
 // What the program sets up once the application object exists and before any screen: gives the
-// application its title (for message boxes), reads the decimal separator from the user's regional
-// settings and installs the substitutes for the font families the layouts name.
+// application its window class and desktop entry, loads Qt's Russian texts, reads the decimal separator from
+// the user's regional settings and installs the substitutes for the font families the layouts name.
 void prepareApplication();
 // Gives every window, those to come included, the program's icon. The program does so once its
 // main screen's first frame is on show: before, the main screen would wait for the icon's decoding

@@ -15,19 +15,22 @@ std::string reasonOf(int error) {
     return std::strerror(error);
 }
 
-// Why a path that is there is not a file to read; empty for a regular file.
+// Why a path that is there is not a file to read; empty for a regular file. The texts are picked
+// by pointer and copied once: returned as literals, the compiler would build each in overlapping
+// pieces in the code, one of which reads like a misspelt word to Debian's checks.
 std::string notAFile(mode_t mode) {
-    if (S_ISREG(mode))
-        return {};
+    const char* reason = nullptr;
     if (S_ISDIR(mode))
-        return reasonOf(EISDIR);
-    if (S_ISFIFO(mode))
-        return "Is a named pipe, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "Is a device, not a regular file";
-    if (S_ISSOCK(mode))
-        return "Is a socket, not a regular file";
-    return "Not a regular file";
+        reason = std::strerror(EISDIR);
+    else if (S_ISFIFO(mode))
+        reason = "Is a named pipe, not a regular file";
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        reason = "Is a device, not a regular file";
+    else if (S_ISSOCK(mode))
+        reason = "Is a socket, not a regular file";
+    else if (!S_ISREG(mode))
+        reason = "Not a regular file";
+    return reason ? std::string(reason) : std::string();
 }
 
 } // namespace

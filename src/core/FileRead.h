@@ -135,10 +135,4 @@ class FailedFiles {
     std::deque<Failure> failures_;
 };
 
-// The whole contents of a file of at most `bound` bytes; throws FileReadError with the reason.
-template <class Bytes> Bytes readWholeFile(const std::string& path, std::int64_t bound) {
-    ReadableFile file(path);
-    return file.readAll<Bytes>(bound);
-}
-
 } // namespace vk

@@ -69,6 +69,7 @@ Loaded load() {
         fromOutput("SDL_GetError", l.GetError) && fromOutput("SDL_OpenAudioDevice", l.OpenAudioDevice) &&
         fromOutput("SDL_CloseAudioDevice", l.CloseAudioDevice) &&
         fromOutput("SDL_PauseAudioDevice", l.PauseAudioDevice) &&
+        fromOutput("SDL_GetAudioDeviceStatus", l.GetAudioDeviceStatus) &&
         fromOutput("SDL_LockAudioDevice", l.LockAudioDevice) &&
         fromOutput("SDL_UnlockAudioDevice", l.UnlockAudioDevice) && fromDecoder("mpg123_new", l.DecoderNew) &&
         fromDecoder("mpg123_delete", l.DecoderDelete) && fromDecoder("mpg123_param", l.DecoderParam) &&

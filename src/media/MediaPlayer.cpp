@@ -37,26 +37,15 @@ struct Track {
 };
 
 // The one output all players share, opened by the first player that needs it and closed with the
-// last, and the track on its one channel, if any. While nothing sounds its device is closed, so
-// that no audio thread wakes to play silence, and opened again when a track is played.
+// last, and the track on its one channel, if any. While nothing sounds it is closed, so that no
+// audio thread wakes to play silence, and the next track opened opens it again.
 struct Output {
-    SDL_AudioDeviceID id = 0; // 0 while the device is closed
+    SDL_AudioDeviceID id = 0; // 0 while closed
     int players = 0;
     Track* track = nullptr; // under the output's lock
     bool sounded = false;   // the last buffer handed to the device held sound (under the lock)
 };
 Output output;
-
-// A device being closed on a worker: closing joins its audio thread, about 135 ms that no click
-// may wait for.
-std::future<void>& closingDevice() {
-    static std::future<void> closing;
-    return closing;
-}
-
-// How often, while the device is open, the player looks whether anything still sounds: the first
-// look that finds the music stopped or at its end closes the device.
-constexpr int SilenceLookMs = 1000;
 
 // The audio stack, once a player has opened its output: every call past Open goes through it.
 const AudioLibrary* sdl = nullptr;
@@ -69,46 +58,6 @@ class OutputLock {
     OutputLock(const OutputLock&) = delete;
     OutputLock& operator=(const OutputLock&) = delete;
 };
-
-// Opens the device, which plays silence until a track comes on the channel; 0 on failure, with
-// SDL's reason.
-SDL_AudioDeviceID openOutputDevice();
-
-// Closes the device on a worker. Paused first, it calls back no more once the pause returns.
-void closeOutputAside() {
-    const SDL_AudioDeviceID id = std::exchange(output.id, 0);
-    sdl->PauseAudioDevice(id, 1);
-    output.sounded = false;
-    closingDevice() = std::async(std::launch::async, [id] { sdl->CloseAudioDevice(id); });
-}
-
-bool trackSounds() {
-    return output.track && !output.track->paused && !output.track->finished;
-}
-
-// Looks every SilenceLookMs, while a track may sound, and closes the device once none does; a
-// program without an event loop keeps its device open.
-void closeWhenSilent() {
-    static QPointer<QTimer> look;
-    if (!look && QCoreApplication::instance()) {
-        look = new QTimer(QCoreApplication::instance());
-        look->setInterval(SilenceLookMs);
-        QObject::connect(look, &QTimer::timeout, look, [] {
-            bool silent = false;
-            {
-                const OutputLock lock;
-                silent = !trackSounds();
-            }
-            if (silent) {
-                look->stop();
-                if (output.id != 0)
-                    closeOutputAside();
-            }
-        });
-    }
-    if (look)
-        look->start();
-}
 
 // On the audio thread, under the output's lock: the next buffer, from the track on the channel
 // or silence.
@@ -166,6 +115,104 @@ FailedFiles& failedFiles() {
     return files;
 }
 
+// An output being closed on a worker: closing joins its audio thread, about 135 ms that no click
+// may wait for. Every other call on the audio stack waits for it first.
+std::future<void>& closingOutput() {
+    static std::future<void> closing;
+    return closing;
+}
+
+void waitForClosing() {
+    if (closingOutput().valid())
+        closingOutput().get();
+}
+
+// Closes the output on a worker. Paused first, its device calls back no more once the pause
+// returns; the track stays on the channel, to resume where it stood.
+void closeOutputAside() {
+    const SDL_AudioDeviceID id = std::exchange(output.id, 0);
+    sdl->PauseAudioDevice(id, 1);
+    output.sounded = false;
+    closingOutput() = std::async(std::launch::async, [id] {
+        sdl->CloseAudioDevice(id);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    });
+}
+
+// How often, while the output is open, the player looks whether anything still sounds: the first
+// look that finds the music stopped or at its end closes the output.
+constexpr int SilenceLookMs = 1000;
+
+bool trackSounds() {
+    return output.track && !output.track->paused && !output.track->finished;
+}
+
+// Looks every SilenceLookMs while the output is open and closes it once nothing sounds; a program
+// without an event loop keeps it open.
+void closeWhenSilent() {
+    static QPointer<QTimer> look;
+    if (!look && QCoreApplication::instance()) {
+        look = new QTimer(QCoreApplication::instance());
+        look->setInterval(SilenceLookMs);
+        QObject::connect(look, &QTimer::timeout, look, [] {
+            bool silent = false;
+            {
+                const OutputLock lock;
+                silent = !trackSounds();
+            }
+            if (silent) {
+                look->stop();
+                if (output.id != 0)
+                    closeOutputAside();
+            }
+        });
+    }
+    if (look)
+        look->start();
+}
+
+// Whether the shared output is not open, or was opened and has gone away since.
+bool outputLost() {
+    return output.id == 0 || sdl->GetAudioDeviceStatus(output.id) == SDL_AUDIO_STOPPED;
+}
+
+void closeOutput() {
+    waitForClosing();
+    if (output.id == 0)
+        return;
+    sdl->CloseAudioDevice(output.id);
+    output.id = 0;
+    output.track = nullptr;
+    sdl->QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Opens the audio output, playing silence until a track comes on the channel; throws the
+// start-up message when there is none.
+void openOutput(const QString& path) {
+    waitForClosing();
+    sdl->SetMainReady();
+    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
+        fail(path, std::string("No audio output device: ") + sdl->GetError());
+    SDL_AudioSpec wanted{};
+    wanted.freq = Rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = Channels;
+    wanted.samples = 2048;
+    wanted.callback = fill;
+    SDL_AudioSpec got{};
+    // SDL converts to whatever the device takes.
+    output.id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (output.id == 0) {
+        const std::string reason = sdl->GetError();
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        if (output.players == 0)
+            sdl->Quit();
+        fail(path, "No audio output device: " + reason);
+    }
+    sdl->PauseAudioDevice(output.id, 0);
+    closeWhenSilent();
+}
+
 } // namespace
 
 struct TMediaPlayer::Device {
@@ -183,70 +230,31 @@ TMediaPlayer::TMediaPlayer() = default;
 TMediaPlayer::~TMediaPlayer() {
     Close();
     if (audioOpen_ && --output.players == 0) {
-        if (closingDevice().valid())
-            closingDevice().get();
-        if (output.id != 0)
-            sdl->CloseAudioDevice(output.id);
-        output.id = 0;
-        // SDL itself is shut down with the last output, so a later player starts from a clean library.
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+        closeOutput();
+        // SDL itself is shut down with the last player, so a later player starts from a clean library.
         sdl->Quit();
     }
 }
 
 void TMediaPlayer::openAudio(const QString& path) {
-    if (audioOpen_)
-        return;
-    const char* missing = "";
-    sdl = audioLibrary(&missing);
-    if (!sdl)
-        fail(path, missing);
-    if (output.players == 0) {
-        sdl->SetMainReady();
-        if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
-            fail(path, std::string("No audio output device: ") + sdl->GetError());
-        output.id = openOutputDevice();
-        if (output.id == 0) {
-            const std::string reason = sdl->GetError();
-            sdl->QuitSubSystem(SDL_INIT_AUDIO);
-            sdl->Quit();
-            fail(path, "No audio output device: " + reason);
-        }
-        closeWhenSilent();
+    if (!audioOpen_) {
+        const char* missing = "";
+        sdl = audioLibrary(&missing);
+        if (!sdl)
+            fail(path, missing);
     }
-    audioOpen_ = true;
-    ++output.players;
+    // An output that went away (its sound server ended, its device was unplugged) stays stopped
+    // in SDL for good: the next track opens it anew, and while it cannot be opened each track
+    // fails with the same message as at start-up.
+    if (outputLost()) {
+        closeOutput();
+        openOutput(path);
+    }
+    if (!audioOpen_) {
+        audioOpen_ = true;
+        ++output.players;
+    }
 }
-
-namespace {
-
-SDL_AudioDeviceID openOutputDevice() {
-    SDL_AudioSpec wanted{};
-    wanted.freq = Rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = Channels;
-    wanted.samples = 2048;
-    wanted.callback = fill;
-    SDL_AudioSpec got{};
-    // SDL converts to whatever the device takes.
-    const SDL_AudioDeviceID id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    if (id != 0)
-        sdl->PauseAudioDevice(id, 0);
-    return id;
-}
-
-// The device again, after it was closed while nothing sounded.
-void reopenOutput() {
-    if (output.id != 0)
-        return;
-    if (closingDevice().valid())
-        closingDevice().get();
-    output.id = openOutputDevice();
-    if (output.id == 0)
-        throw MediaError(std::string("No audio output device: ") + sdl->GetError());
-}
-
-} // namespace
 
 void TMediaPlayer::Open() {
     Close();
@@ -310,8 +318,9 @@ void TMediaPlayer::openDevice(const QString& path) {
 void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
-    reopenOutput();
-    closeWhenSilent();
+    // Closed while nothing sounded: open again.
+    if (output.id == 0)
+        openOutput(device_->path);
     Track& track = device_->track;
     const OutputLock lock;
     if (output.track == &track && !track.finished) {

@@ -3,6 +3,7 @@
 
 #include "core/DecimalSeparator.h"
 #include "core/NumberText.h"
+#include "document/Printing.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
 #include "screens/Unit3.h"
@@ -11,18 +12,36 @@
 #include "widgets/ErrorReporter.h"
 #include "widgets/Navigation.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
 namespace vk {
 
 ScreenHandle<TForm6> Form6;
 
 namespace {
 
+// The bill leaves the screen: printed, saved as PDF, copied as a table.
+const ActionRow Actions[] = {
+    // clang-format off
+    {.name = "ActPrint",   .text = "Печать…",          .keys = "Ctrl+P", .onExecute = &TForm6::ActPrintExecute},
+    {.name = "ActSavePdf", .text = "Сохранить в PDF…", .keys = "Ctrl+S", .onExecute = &TForm6::ActSavePdfExecute},
+    {.name = "ActCopy",    .text = "Копировать",       .keys = "Ctrl+C", .onExecute = &TForm6::ActCopyExecute, .yieldsToSelection = true},
+    // clang-format on
+};
+
 const WindowLayout Window = {.caption = "Счет",
                              .bounds = {48, 106, 935, 563},
                              .centred = true,
                              .color = clBlack,
                              .font = {"KZ Taurus", 19, fsRegular, clWindowText},
-                             .onShow = &TForm6::FormShow};
+                             .onShow = &TForm6::FormShow,
+                             .accessibleDescription =
+                                 "Печать… Ctrl+P, Сохранить в PDF… Ctrl+S, Копировать Ctrl+C; "
+                                 "эти команды есть и в контекстном меню экрана: правая кнопка "
+                                 "мыши, клавиша меню или Shift+F10",
+                             .actions = Actions};
 
 constexpr TFont White = {"Arial Black", 21, fsBold, clWhite}; // headings and the sum fields
 
@@ -67,6 +86,24 @@ template <class Screen> QString categorySum(const Screen& screen) {
     return QString::fromStdString(numberToText(toDouble(sum), decimalSeparator()));
 }
 
+// A category's dishes whose budget is not zero, each as its page shows it. A budget that is no
+// number is no zero either: it goes on the bill as it stands.
+template <class Screen> QList<BillDish> dishesOf(const Screen& screen) {
+    QList<BillDish> dishes;
+    for (const DishPage& page : Screen::Pages) {
+        const QString budget = screen.template ctl<TEdit>(page.formula.budget)->Text();
+        try {
+            if (textToNumber(budget.toStdString(), decimalSeparator()) == 0)
+                continue;
+        } catch (const ConversionError&) {
+        }
+        const auto* sheet = screen.template ctl<TTabSheet>(page.sheet);
+        dishes.append({sheet->PageControl()->tabText(sheet->PageControl()->indexOf(sheet)),
+                       screen.template ctl<TEdit>(page.formula.portions)->Text(), budget});
+    }
+    return dishes;
+}
+
 } // namespace
 
 TForm6::TForm6() : TForm(this, Window, Layout) {}
@@ -83,19 +120,62 @@ void TForm6::BitBtn2Click() {
     for (const TEdit* field : {Edit1, Edit2, Edit3, Edit4})
         total += textToNumber(field->Text().toStdString(), decimalSeparator());
     Edit5->setText(QString::fromStdString(numberToText(checkedExtended(total), decimalSeparator())));
+    totalFrom_ = {Edit1->Text(), Edit2->Text(), Edit3->Text(), Edit4->Text()};
+    totalWritten_ = Edit5->Text();
 }
 
 void TForm6::Button1Click() {
     if (!Label7->Caption().isEmpty()) {
         Image1->loadFromFile(Label7->Caption());
+        hallShown_ = Label7->Caption();
         return;
     }
     ErrorReporter::showMessage(QStringLiteral("Вы не выбрали зал"));
     Image1->loadFromFile(QString::fromUtf8(NoHallPicture));
+    hallShown_.clear();
 }
 
 void TForm6::BitBtn1Click() {
     showThenHide(*Form1, *this);
+}
+
+BillDocument TForm6::document() const {
+    BillDocument bill{.made = QDateTime::currentDateTime(),
+                      .categories = {{Label2->Caption(), dishesOf(*Form2), Edit1->Text()},
+                                     {Label3->Caption(), dishesOf(*Form3), Edit2->Text()},
+                                     {Label4->Caption(), dishesOf(*Form4), Edit3->Text()},
+                                     {Label5->Caption(), dishesOf(*Form5), Edit4->Text()}}};
+    // The total goes on only while it is the one calculated from the sums shown.
+    const QStringList sums = {Edit1->Text(), Edit2->Text(), Edit3->Text(), Edit4->Text()};
+    if (!Edit5->Text().isEmpty() && Edit5->Text() == totalWritten_ && sums == totalFrom_)
+        bill.total = Edit5->Text();
+    if (!hallShown_.isEmpty()) {
+        bill.hallPath = hallShown_;
+        bill.hall = Image1->currentImage();
+    }
+    return bill;
+}
+
+QString TForm6::proposedPdfPath() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Счет.pdf"));
+}
+
+void TForm6::ActPrintExecute() {
+    printBill(document(), this);
+}
+
+void TForm6::ActSavePdfExecute() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить в PDF"), proposedPdfPath(), QStringLiteral("Документ PDF (*.pdf)"));
+    if (!path.isEmpty())
+        saveBillPdf(document(), path);
+}
+
+void TForm6::ActCopyExecute() {
+    copyBill(document());
 }
 
 } // namespace vk

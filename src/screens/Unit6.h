@@ -1,6 +1,7 @@
 // The bill screen: the budgets summed per category, their total, the chosen hall.
 #pragma once
 
+#include "document/BillDocument.h"
 #include "widgets/Form.h"
 #include "widgets/ScreenHandle.h"
 
@@ -33,6 +34,22 @@ class TForm6 : public TForm {
     void BitBtn2Click();
     void Button1Click();
     void BitBtn1Click();
+    // The commands of the screen's context menu and keys.
+    void ActPrintExecute();
+    void ActSavePdfExecute();
+    void ActCopyExecute();
+
+    // The bill as it stands on the screens now, as the document and the clipboard give it.
+    BillDocument document() const;
+    // The file the save proposes: "Счет.pdf" in the user's documents folder.
+    static QString proposedPdfPath();
+
+  private:
+    // The sums the total in Edit5 was calculated from, and the text it was written as.
+    QStringList totalFrom_;
+    QString totalWritten_;
+    // The chosen hall's path whose picture "Ok" last loaded; empty while the bill shows none.
+    QString hallShown_;
 };
 
 extern ScreenHandle<TForm6> Form6;

@@ -286,8 +286,8 @@ TMemo::TMemo(QWidget* parent) : TControlOf<QPlainTextEdit>(parent) {
     viewport()->setMouseTracking(true);
     setTabChangesFocus(true); // Tab moves on to the next control instead of typing a tab
     setScrollBars(TScrollStyle::None);
-    verticalScrollBar()->setPalette(desktopPalette());
-    horizontalScrollBar()->setPalette(desktopPalette());
+    setScrollBarLook(verticalScrollBar());
+    setScrollBarLook(horizontalScrollBar());
 }
 
 void TMemo::setText(const QString& text) {

@@ -5,14 +5,20 @@
 #include "widgets/ScreenOrder.h"
 #include "widgets/WindowFrame.h"
 
+#include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -110,9 +116,11 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     deferPolishOfHiddenScreens();
     setWindowTitle(QString::fromUtf8(window.caption));
     setAccessibleName(QString::fromUtf8(window.accessibleName ? window.accessibleName : window.caption));
+    if (window.accessibleDescription)
+        setAccessibleDescription(QString::fromUtf8(window.accessibleDescription));
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    QPalette palette = QApplication::palette();
+    QPalette palette = layoutPalette();
     setRole(palette, QPalette::Window, window.color);
     setTextColour(palette, window.font.color);
     setPalette(palette);
@@ -122,8 +130,8 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(scrollArea_);
     scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->verticalScrollBar()->setPalette(desktopPalette());
-    scrollArea_->horizontalScrollBar()->setPalette(desktopPalette());
+    setScrollBarLook(scrollArea_->verticalScrollBar());
+    setScrollBarLook(scrollArea_->horizontalScrollBar());
     scrollArea_->setWidgetResizable(true);
     // A click on the bare screen takes the focus off the controls, but the scroll area shows
     // nothing and is no stop of the Tab key.
@@ -133,6 +141,17 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     // The client goes into the scroll area while still empty: putting it there shows and polishes
     // it, and controls polished now would measure their fonts long before anyone sees them.
     scrollArea_->setWidget(client_);
+    // A control that takes the focus, by Tab or otherwise, comes into view whole (as far as the
+    // screen shows) when the screen is smaller than its layout; the scroll area's own care is
+    // for the text cursor only.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !client_->isAncestorOf(now))
+            return;
+        constexpr int Margin = 4;
+        const QRect control(now->mapTo(client_, QPoint(0, 0)), now->size());
+        scrollArea_->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + Margin,
+                                   control.height() / 2 + Margin);
+    });
     if (window.onShow && *window.onShow.screen != screenType_)
         throw LayoutError(std::string("show handler of another screen's class: ") + window.caption);
     build(layout);
@@ -356,7 +375,74 @@ void TForm::build(std::span<const Ctl> layout) {
     stackControls(made);
     orderTabs(made);
     nameControls(made);
+    addActions();
     updateExtent();
+}
+
+// The screen's commands: each an entry of the background's context menu showing its keys, and the
+// keys themselves anywhere on the screen. Shift+F10 opens the menu as the Menu key does.
+void TForm::addActions() {
+    if (windowLayout_.actions.empty())
+        return;
+    for (const ActionRow& row : windowLayout_.actions) {
+        auto* action = new QAction(QString::fromUtf8(row.text), client_);
+        action->setObjectName(QString::fromUtf8(row.name));
+        action->setShortcut(QKeySequence(QString::fromUtf8(row.keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        commands_.push_back(bound(row.onExecute, row.name));
+        connect(action, &QAction::triggered, this,
+                [this, index = commands_.size() - 1] { guarded(commands_.at(index)); });
+        client_->addAction(action);
+        actions_.insert(action->objectName(), action);
+    }
+    // The controls keep mouse events to themselves, so each but the edit boxes and memos (which
+    // have menus of their own) offers the screen's menu as its background does.
+    // The scroll area holds the focus once the bare screen is clicked: the Menu key asks it.
+    QList<QWidget*> offering = client_->findChildren<QWidget*>();
+    offering << scrollArea_;
+    client_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (auto* control : offering)
+        if (!qobject_cast<QLineEdit*>(control) &&
+            (control == scrollArea_ || !qobject_cast<QAbstractScrollArea*>(control))) {
+            control->setContextMenuPolicy(Qt::ActionsContextMenu);
+            control->addActions(client_->actions());
+        }
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, [this] { popUpContextMenu(); });
+    for (auto* edit : client_->findChildren<QLineEdit*>())
+        edit->installEventFilter(this);
+}
+
+QAction* TForm::action(const char* name) const {
+    QAction* action = actions_.value(QString::fromUtf8(name), nullptr);
+    if (!action)
+        throw LayoutError(std::string("no such action: ") + name);
+    return action;
+}
+
+// The context menu the keyboard asks for, as the Menu key gives it: for the control in focus,
+// which hands it to the background when it has none of its own.
+void TForm::popUpContextMenu() {
+    QWidget* target = focusWidget() ? focusWidget() : client_;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QApplication::sendEvent(target, &event);
+}
+
+// An edit box takes the keys of its own commands (Ctrl+C among them) before the screen's; one
+// that holds no selection passes the keys of a command that yields to a selection on to it.
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || event->type() != QEvent::KeyPress || edit->hasSelectedText())
+        return QWidget::eventFilter(watched, event);
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (const ActionRow& row : windowLayout_.actions)
+        if (row.yieldsToSelection && QKeySequence(QString::fromUtf8(row.keys)) == pressed) {
+            action(row.name)->trigger();
+            return true;
+        }
+    return QWidget::eventFilter(watched, event);
 }
 
 // A row's control in two steps: the widget its kind makes, then the font and colours it takes
@@ -373,7 +459,7 @@ TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
 
     const TFont font = row.font.isSet() ? row.font : inherited.font.at(parent);
     const TColor colour = row.color != clNone ? row.color : facts.defaultColour;
-    QPalette palette = QApplication::palette();
+    QPalette palette = layoutPalette();
     setRole(palette, QPalette::Window, inherited.colour.at(parent));
     setTextColour(palette, font.color);
     if (facts.colourRole != QPalette::NoRole && colour != clNone)
@@ -394,19 +480,19 @@ TForm::Made TForm::makeControl(const Ctl& row, Inherited& inherited) {
     if ((facts.traits & TabsWhenActing) && row.onClick)
         made.widget->setFocusPolicy(Qt::TabFocus);
     controls_.insert(name, made.widget);
-    made.control->OnClick = bound(row.onClick, row);
-    made.control->OnMouseMove = bound(row.onMouseMove, row);
-    made.control->OnEnter = bound(row.onEnter, row);
-    made.control->OnEscape = bound(row.onEscape, row);
+    made.control->OnClick = bound(row.onClick, row.name);
+    made.control->OnMouseMove = bound(row.onMouseMove, row.name);
+    made.control->OnEnter = bound(row.onEnter, row.name);
+    made.control->OnEscape = bound(row.onEscape, row.name);
     return {made.widget, made.control, &row, facts.traits, parent};
 }
 
 // A row's handler as the control calls it: the screen's method on this screen.
-TNotifyEvent TForm::bound(const Handler& handler, const Ctl& row) {
+TNotifyEvent TForm::bound(const Handler& handler, const char* name) {
     if (!handler)
         return {};
     if (*handler.screen != screenType_)
-        throw LayoutError(std::string("handler of another screen's class: ") + row.name);
+        throw LayoutError(std::string("handler of another screen's class: ") + name);
     return [this, method = handler.method] { (this->*method)(); };
 }
 
@@ -588,16 +674,22 @@ void TForm::closeEvent(QCloseEvent* event) {
 void TForm::placeForShow() {
     const QSize outerSize(windowLayout_.bounds.width, windowLayout_.bounds.height);
     QRect outer(QPoint(windowLayout_.bounds.left, windowLayout_.bounds.top), outerSize);
-    if (windowLayout_.centred) {
-        if (const QScreen* screen = QApplication::primaryScreen()) {
-            // On a desktop smaller than the screen, its caption bar and left edge stay on it.
-            const QRect desktop = screen->availableGeometry();
-            outer = centredOuter(outerSize, desktop);
-            outer.moveTopLeft(
-                QPoint(std::max(outer.left(), desktop.left()), std::max(outer.top(), desktop.top())));
-        }
-    } else if (lastOuter_) {
+    if (lastOuter_ && !windowLayout_.centred)
         outer.moveTopLeft(lastOuter_->topLeft());
+    const QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        // Never larger than the work area of the monitor it opens on, frame included: a larger
+        // layout keeps its size inside and scrolls. A pixel short of the whole work area, which
+        // some window managers (xfwm4) take as a request to maximise and then place by their own
+        // rules.
+        const QRect desktop = screen->availableGeometry();
+        const QSize largest = desktop.size() - QSize(1, 1);
+        outer.setSize(outer.size().boundedTo(largest));
+        if (windowLayout_.centred)
+            outer = centredOuter(outer.size(), desktop);
+        outer = fittedInto(outer, desktop);
     }
     if (windowLayout_.borderless) {
         setGeometry(outer);

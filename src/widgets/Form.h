@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QAction;
 class QScrollArea;
 
 namespace vk {
@@ -71,11 +72,14 @@ class TForm : public QWidget {
     QWidget* client() const { return client_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     const WindowLayout& windowLayout() const { return windowLayout_; }
+    // The command of the given action row's name; throws LayoutError otherwise.
+    QAction* action(const char* name) const;
 
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     using QWidget::hide;
@@ -92,7 +96,9 @@ class TForm : public QWidget {
     static void stackControls(const std::vector<Made>& made);
     static void orderTabs(const std::vector<Made>& made);
     void nameControls(const std::vector<Made>& made) const;
-    TNotifyEvent bound(const Handler& handler, const Ctl& row);
+    void addActions();
+    void popUpContextMenu();
+    TNotifyEvent bound(const Handler& handler, const char* name);
     void placeForShow();
     void updateExtent();
 
@@ -101,6 +107,8 @@ class TForm : public QWidget {
     QScrollArea* scrollArea_;
     QWidget* client_;
     QHash<QString, QWidget*> controls_;
+    QHash<QString, QAction*> actions_;
+    std::vector<TNotifyEvent> commands_; // the action rows' handlers, in the rows' order
     QSet<QString> members_;
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.

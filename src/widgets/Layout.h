@@ -3,6 +3,7 @@
 #include "widgets/Style.h"
 
 #include <array>
+#include <span>
 #include <typeinfo>
 
 namespace vk {
@@ -69,6 +70,17 @@ struct Ctl { // NOLINT(clang-analyzer-optin.performance.Padding)
     Handler onEscape = {};    // Escape on it, or on a control inside it that has no use for the key
 };
 
+// A command of a screen: an entry of the context menu on its background, with its keys, which
+// work anywhere on the screen.
+struct ActionRow {
+    const char* name;
+    const char* text;
+    const char* keys; // as QKeySequence reads them, "Ctrl+P"
+    Handler onExecute;
+    // An edit box in focus that holds a selection takes the keys for itself (Ctrl+C copies it).
+    bool yieldsToSelection = false;
+};
+
 // The window of a screen.
 struct WindowLayout {
     const char* caption;
@@ -79,6 +91,8 @@ struct WindowLayout {
     TFont font = {"MS Sans Serif", 11, fsRegular, clWindowText};
     const char* accessibleName = nullptr; // what a screen reader calls the screen; not set: the caption
     Handler onShow = {};                  // runs when the screen goes from hidden to shown
+    const char* accessibleDescription = nullptr; // what a screen reader adds about the screen
+    std::span<const ActionRow> actions = {};     // the screen's commands
     // A screen that most moves lead back to keeps what it has drawn (its decoded pictures and its
     // window's image) while hidden, so that coming back costs no decoding and no repaint from
     // scratch; any other gives both back when hidden.

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QScrollBar;
+
 #include <cstdint>
 
 namespace vk {
@@ -51,9 +53,14 @@ inline constexpr TColor clBtnText{0x80000007u};  // the text on a push button's 
 // The one colour table: every TColor becomes a QColor here.
 QColor toQColor(TColor colour);
 
-// The desktop's own colours, every one of them set, so that a widget given them keeps them
-// whatever its parent's colours are: scroll bars take them, not the colours of the text they scroll.
-QPalette desktopPalette();
+// The palette the layouts' colours stand on: the desktop's when it is light, as the layouts were
+// drawn against one; a light one in place of a dark or high-contrast desktop palette, so that their
+// fixed text colours stay readable. Message boxes, tooltips and menus keep the desktop's.
+QPalette layoutPalette();
+
+// Scroll bars in the desktop's own colours, every one of them set, so that they keep them whatever
+// the colours of the text they scroll; their thumb stands at 3:1 against its track.
+void setScrollBarLook(QScrollBar* bar);
 
 enum TFontStyle : unsigned { fsRegular = 0, fsBold = 1, fsItalic = 2, fsUnderline = 4 };
 

@@ -195,6 +195,15 @@ void placeOuter(QWidget* window, const QRect& outer, const QMargins& frame,
     list.push_back({window, outer, frame, std::move(reported)});
 }
 
+QRect fittedInto(const QRect& outer, const QRect& area) {
+    QRect fitted(outer.topLeft(), outer.size().boundedTo(area.size()));
+    fitted.moveRight(std::min(fitted.right(), area.right()));
+    fitted.moveBottom(std::min(fitted.bottom(), area.bottom()));
+    fitted.moveLeft(std::max(fitted.left(), area.left()));
+    fitted.moveTop(std::max(fitted.top(), area.top()));
+    return fitted;
+}
+
 QRect centredOuter(QSize outerSize, const QRect& around) {
     const QPoint centre = around.topLeft() + QPoint(around.width() / 2, around.height() / 2);
     return {centre - QPoint(outerSize.width() / 2, outerSize.height() / 2), outerSize};

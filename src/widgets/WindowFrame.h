@@ -34,7 +34,10 @@ QRect outerOf(const QWidget* window);
 void placeOuter(QWidget* window, const QRect& outer, const QMargins& frame,
                 std::function<void(const QMargins&)> reported = {});
 
-// The outer rectangle of the given outer size centred on `around`.
+// The rectangle made no larger than `area` and moved, as little as it takes, to lie inside it.
+QRect fittedInto(const QRect& outer, const QRect& area);
+
+// The outer rectangle of the given outer size centred on `area`.
 QRect centredOuter(QSize outerSize, const QRect& around);
 
 } // namespace vk

@@ -6,9 +6,11 @@
 Starts BINARY in a fresh copy of DATA_DIR and follows WALK: each step presses keys with
 xdotool, as a user at the keyboard does, then waits until the focus, as a screen reader reads
 it, is on the control of the step's name in the window of the step's name. Fields read and
-the bill's picture are checked on the way. Any step that does not come about within the
-timeout stops the walk with status 1, naming what had the focus instead. The focus frames of
-the pictures are checked on the screen's pixels as the walk goes.
+the bill's picture are checked on the way. A step that does not come about within the timeout
+is a mismatch, named with what had the focus instead, and the walk goes on; it stops only where
+it is lost, in a window other than its step's. Every mismatch of the run is listed at the end,
+with status 1. The focus frames of the pictures are checked on the screen's pixels as the walk
+goes.
 
 Needs the desktop session of a11y_session.sh (X server, window manager, accessibility bus)
 and Debian's /usr/bin/python3 with python3-pyatspi.
@@ -197,8 +199,13 @@ def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True)
 
 
+class Lost(WalkError):
+    """The walk is in another window than its step's: the steps after it cannot be checked."""
+
+
 def await_step(application, step, timeout):
-    """Waits until the step's window is active and, if it names one, its control has the focus."""
+    """Waits until the step's window is active and, if it names one, its control has the focus.
+    Raises Lost when the window is not the active one, WalkError when the focus is elsewhere in it."""
 
     def probe():
         if active_window(application) != step.window:
@@ -211,7 +218,9 @@ def await_step(application, step, timeout):
     try:
         a11y_walk.wait_for(str(step), timeout, probe)
     except WalkError as error:
-        raise WalkError(f"{error}; active {active_window(application)!r}, focus on {focus(application)!r}")
+        active = active_window(application)
+        fault = Lost if active != step.window else WalkError
+        raise fault(f"{error}; active {active!r}, focus on {focus(application)!r}") from None
 
 
 def field_text(application, window_name, name, timeout):
@@ -263,41 +272,58 @@ def hall_picture(application, timeout):
     ).stdout
 
 
-def walk(program, timeout):
+def take(application, step, timeout, marked):
+    """Takes one step of the walk; returns the bill's picture as marked so far."""
+    if isinstance(step, Keys):
+        xdotool("key", "--clearmodifiers", "--delay", "100", *step.keys)
+        await_step(application, step, timeout)
+        if os.environ.get("KEYS_WALK_TRACE"):
+            print(f"{step}: focus {focus(application)}", file=sys.stderr)
+    elif isinstance(step, Type):
+        xdotool("type", "--delay", "50", step.text)
+    elif isinstance(step, Reads):
+
+        def reads():
+            return field_text(application, step.window, step.name, timeout)
+
+        try:
+            a11y_walk.wait_for(str(step), timeout, lambda: True if reads() == step.text else None)
+        except WalkError as error:
+            raise WalkError(f"{error}; it reads {reads()!r}") from None
+    elif isinstance(step, Frame):
+        a11y_walk.wait_for(
+            str(step), timeout, lambda: True if framed(application, step.window, step.name, timeout) == step.framed else None
+        )
+    elif isinstance(step, Click):
+        box = extents(application, step.window, step.name, timeout)
+        xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+    elif isinstance(step, Picture):
+        if not step.changed:
+            return hall_picture(application, timeout)
+        a11y_walk.wait_for(str(step), timeout, lambda: True if hall_picture(application, timeout) != marked else None)
+    return marked
+
+
+def walk(program, timeout, mismatches):
+    """Takes every step, adding a line to mismatches for each that does not come about; raises
+    Lost where the walk cannot go on."""
     global focus
     focus = FocusWatch()
     application = a11y_walk.find_application(program.pid, timeout, program)
     a11y_walk.find_window(application, MAIN, timeout)
     marked = None
-    for step in WALK:
-        if isinstance(step, Keys):
-            xdotool("key", "--clearmodifiers", "--delay", "100", *step.keys)
-            await_step(application, step, timeout)
-            if os.environ.get("KEYS_WALK_TRACE"):
-                print(f"{step}: focus {focus(application)}", file=sys.stderr)
-        elif isinstance(step, Type):
-            xdotool("type", "--delay", "50", step.text)
-        elif isinstance(step, Reads):
-            a11y_walk.wait_for(
-                str(step), timeout, lambda: True if field_text(application, step.window, step.name, timeout) == step.text else None
-            )
-        elif isinstance(step, Frame):
-            a11y_walk.wait_for(
-                str(step), timeout, lambda: True if framed(application, step.window, step.name, timeout) == step.framed else None
-            )
-        elif isinstance(step, Click):
-            box = extents(application, step.window, step.name, timeout)
-            xdotool("mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
-        elif isinstance(step, Picture):
-            if not step.changed:
-                marked = hall_picture(application, timeout)
-            else:
-                a11y_walk.wait_for(str(step), timeout, lambda: True if hall_picture(application, timeout) != marked else None)
+    for number, step in enumerate(WALK, 1):
+        try:
+            marked = take(application, step, timeout, marked)
+        except Lost as error:
+            raise Lost(f"step {number}, {error}") from None
+        except WalkError as error:
+            mismatches.append(f"step {number}: {error}")
     # No box came up on the way: the only window showing is the bill.
     application.clearCache()
     showing = [w.name for w in application if w is not None and is_showing(w)]
     if showing != [BILL]:
-        raise WalkError(f"at the end the showing windows are {showing}, not the bill alone")
+        mismatches.append(f"at the end the showing windows are {showing}, not the bill alone")
 
 
 def main():
@@ -313,17 +339,21 @@ def main():
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="keys-walk.") as work:
         program = a11y_walk.start_program(os.path.abspath(args.binary), args.data_dir, work)
+        mismatches = []
         try:
-            walk(program, args.timeout)
+            walk(program, args.timeout, mismatches)
         except (WalkError, GLib.Error, subprocess.CalledProcessError) as error:
-            print(f"keys_walk: FAILED: {error}", file=sys.stderr)
+            mismatches.append(f"walk stopped: {error}")
+        finally:
+            a11y_walk.stop_program(program)
+        if mismatches:
+            print(f"keys_walk: FAILED, {len(mismatches)} mismatches:", file=sys.stderr)
+            print("\n".join(f"- {line}" for line in mismatches), file=sys.stderr)
             with open(os.path.join(work, "program.log"), errors="replace") as log:
                 output = log.read().strip()
             if output:
                 print("program output:\n" + output[-3000:], file=sys.stderr)
             return 1
-        finally:
-            a11y_walk.stop_program(program)
     print(f"keys_walk: {len(WALK)} steps by keys alone in {time.monotonic() - started:.2f} s")
     return 0
 

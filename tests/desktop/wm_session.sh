@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program on a real X server under a window manager (Xvfb with openbox, metacity, mutter,
-# xfwm4, icewm or fluxbox: GNOME on X11 is mutter there; or mutter-xwayland, GNOME on Wayland:
+# xfwm4, KWin, icewm or fluxbox: GNOME on X11 is mutter there, KDE on X11 KWin; or mutter-xwayland, GNOME on Wayland:
 # mutter headless with its Xwayland), driven with xdotool as a user would:
 #   - the bill and the author screen have their layouts' outer size on their first show, frame
 #     included, centred on the desktop (within 2 px);
@@ -15,7 +15,8 @@
 #     front with the focus;
 #   - an error box answered while the main screen is hidden and another program has the focus
 #     sits on the screen in front and leaves the program running;
-#   - without its first track, the program's box comes over the main screen, already up behind it;
+#   - without its first track, the program's box comes over the main screen, already up behind it,
+#     and Ctrl+Q ends the program with status 0;
 #   - SIGTERM ends the program within a second, with status 0.
 # Fails (never skips) when the X server or the window manager cannot start.
 # Usage: wm_session.sh WINDOW_MANAGER PROGRAM DATA_FOLDER
@@ -120,8 +121,13 @@ within() { # LIMIT NUMBER...
         [ "${number#-}" -le "$limit" ] || return 1
     done
 }
-# The desktop's work area (without the task bars): "x y width height".
-work_area() { xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d , | awk '{print $1, $2, $3, $4}'; }
+# The desktop's work area (without the task bars): "x y width height". KWin names none where no
+# panel takes room: the whole screen.
+work_area() {
+    local area
+    area=$(xprop -root _NET_WORKAREA | sed -n 's/.* = //p' | tr -d , | awk '{print $1, $2, $3, $4}')
+    echo "${area:-0 0 $screen_width $screen_height}"
+}
 
 # A screen on its first show: the outer size of its layout and centred on the work area.
 centred_with_size() { # WINDOW WHAT WIDTH HEIGHT
@@ -146,9 +152,15 @@ box_on() { # SCREEN WHAT
     xprop -id "$box" WM_TRANSIENT_FOR | grep -q "$(hex "$screen")" ||
         fail "the box for $what does not belong to its screen"
     is_viewable "$screen" || fail "the screen of the box for $what is not on show"
-    # The window manager may still be placing it for the frame it drew.
+    # The window manager may still be placing it for the frame it drew; on a loaded machine that
+    # can take it more than a moment.
+    # shellcheck disable=SC2317 # called by wait_until
+    box_centred() {
+        read -r dx dy < <(centre_offset "$(outer_of "$box")" "$(outer_of "$screen")")
+        within 10 "$dx" "$dy"
+    }
     sleep 0.3
-    read -r dx dy < <(centre_offset "$(outer_of "$box")" "$(outer_of "$screen")")
+    wait_until 5 box_centred || true
     echo "$wm: the box for $what is $((dx / 2)), $((dy / 2)) px off its screen's centre" >&2
     within 10 "$dx" "$dy" ||
         fail "the box for $what is $((dx / 2)), $((dy / 2)) px off its screen's centre"
@@ -261,7 +273,7 @@ close_by_button() { # WINDOW
 draws_close_button() { [ "$wm" = openbox ]; }
 
 # The window manager's own minimise: openbox's caption button (the third from the right), GNOME's
-# Super+H, and Alt+F9 for the others.
+# Super+H, KDE's Meta+PgDown, and Alt+F9 for the others.
 minimise_by_wm() { # WINDOW
     local x y width
     xdotool windowactivate --sync "$1" 2>/dev/null
@@ -271,6 +283,7 @@ minimise_by_wm() { # WINDOW
         xdotool mousemove $((x + width - 43)) $((y + 10)) click 1
         ;;
     metacity | mutter | mutter-xwayland) chord Super_L h ;;
+    kwin) chord Super_L Next ;;
     *) chord Alt_L F9 ;;
     esac
 }
@@ -298,8 +311,12 @@ wait_until 10 window_named "Главная" || fail "the main screen did not app
 box=$(box_on "$(window_named "Главная")" "the missing first track")
 answer "$box"
 is_viewable "$(window_named "Главная")" || fail "the main screen went away with the box of the missing track"
-kill -TERM "$program_pid"
-wait "$program_pid" || fail "the program without its first track did not end cleanly"
+# Ctrl+Q ends it, as the main screen's "X" does: a key of the program's own, typed on the X
+# server under every window manager.
+xdotool windowactivate --sync "$(window_named "Главная")" 2>/dev/null
+xdotool key ctrl+q
+wait_until 5 sh -c "! kill -0 $program_pid" || fail "Ctrl+Q did not end the program"
+wait "$program_pid" || fail "the program ended by Ctrl+Q with status $?"
 
 # The program in a copy of its data folder, without the menu's animated picture and the second
 # hall's picture.

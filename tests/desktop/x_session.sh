@@ -177,7 +177,7 @@ start_session_bus() {
 # The window manager, as on a desktop: it frames, places and activates the windows. It is up
 # once it names its check window on the root window. Those that write settings of their own get
 # a home folder of their own; xfwm4 and mutter (GNOME on X11) talk over the session bus.
-start_wm() { # [openbox|metacity|mutter|xfwm4|icewm|fluxbox]
+start_wm() { # [openbox|metacity|mutter|xfwm4|kwin|icewm|fluxbox]
     local wm=${1:-openbox}
     mkdir -p "$work/home"
     case $wm in
@@ -190,6 +190,25 @@ start_wm() { # [openbox|metacity|mutter|xfwm4|icewm|fluxbox]
     xfwm4)
         start_session_bus
         start_group env HOME="$work/home" xfwm4 --compositor=off
+        ;;
+    kwin)
+        # KDE's KWin on X11. Its global keys come from kglobalaccel, which the session bus starts
+        # on demand with the bus's activation environment: without DISPLAY there it aborts. A
+        # fresh KWin binds no key at all, so its settings are seeded with KDE's defaults for the
+        # keys the runs type.
+        start_session_bus
+        mkdir -p "$work/home/.config"
+        cat >"$work/home/.config/kglobalshortcutsrc" <<'SHORTCUTS'
+[kwin]
+Window Close=Alt+F4,Alt+F4,Close Window
+Window Minimize=Meta+PgDown,Meta+PgDown,Minimize Window
+Walk Through Windows=Alt+Tab,Alt+Tab,Walk Through Windows
+SHORTCUTS
+        HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" dbus-update-activation-environment \
+            DISPLAY HOME XDG_CONFIG_HOME XDG_RUNTIME_DIR QT_QPA_PLATFORM=xcb >/dev/null 2>&1 ||
+            fail "the session bus did not take the activation environment"
+        start_group env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
+            KWIN_COMPOSE=N kwin_x11 --replace
         ;;
     icewm) start_group env HOME="$work/home" icewm ;;
     fluxbox) start_group env HOME="$work/home" fluxbox ;;

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a build folder and checks it as Debian's tools do:
-#   - lintian: no error, no warning, and no information tag without its reasoned override;
-#   - the metainfo passes appstreamcli, the desktop entry desktop-file-validate, and the manual
-#     page renders with no warning and is the one `man vkusnella` finds;
-#   - every library the program opens at run time (the build's runtime-libraries.txt) is in a
-#     package the package depends on;
+#   - lintian --pedantic: no tag without its reasoned override;
+#   - the metainfo passes appstreamcli --pedantic (its one note argued below), the desktop entry
+#     desktop-file-validate, and the manual page renders with no warning and is the one
+#     `man vkusnella` finds;
+#   - every library the program opens at run time (the build's runtime-libraries.txt), and Qt's
+#     Russian texts, are in packages the package depends on;
 #   - unpacked into a folder of its own (dpkg -x) and started from a folder without its files on an
 #     X server with a window manager, the program shows its main screen with the installed animated
-#     picture and no box, plays its music, and leaves the system outside that folder as it was.
+#     picture and no box, plays its music, gives its windows the desktop entry's StartupWMClass as
+#     their class, and leaves the system outside that folder as it was.
 # Usage: check_package.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -18,7 +20,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../desktop/x_session.sh"
 
 require_tools cpack lintian appstreamcli desktop-file-validate man dpkg dpkg-deb Xvfb openbox xdotool \
-    xwininfo import convert compare
+    xprop xwininfo import convert compare
 x_session_begin vk-package
 
 # What a run could change outside its own folder, if it installed or wrote anything.
@@ -35,15 +37,22 @@ deb=$(ls "$build"/vkusnella_*.deb)
 echo "built $deb"
 
 status=0
-lintian --display-info --tag-display-limit 0 --fail-on error,warning,info "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --pedantic --display-info --tag-display-limit 0 --fail-on error,warning,info,pedantic "$deb" \
+    >"$work/lintian.log" 2>&1 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
-[ "$status" -eq 0 ] || fail "lintian found errors, warnings or information tags with no override (status $status)"
-echo "lintian: no error, no warning, no information tag left"
+[ "$status" -eq 0 ] || fail "lintian found errors, warnings, information or pedantic tags with no override (status $status)"
+echo "lintian --pedantic: no tag left"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "the metainfo does not validate"
+# appstreamcli has no overrides of its own: the one pedantic note it may give is argued here. The
+# id's last part is capitalised, as the reverse-DNS names of desktop applications usually are; it
+# is also the desktop entry's file name, which docks and menus already know.
+appstreamcli validate --pedantic --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$work/appstream.log" 2>&1 ||
+    fail "the metainfo does not validate: $(cat "$work/appstream.log")"
+notes=$(grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-contains-uppercase-letter ' || true)
+[ -z "$notes" ] || fail "appstreamcli --pedantic notes the metainfo: $notes"
 desktop-file-validate "$root"/usr/share/applications/*.desktop || fail "the desktop entry does not validate"
 manual="$root/usr/share/man/man1/vkusnella.1.gz"
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
@@ -59,6 +68,10 @@ while read -r library; do
     grep -qx "$owner" <<<"$depends" || fail "$library is in $owner, which the package does not depend on"
     echo "opened at run time: $library, from $owner, a dependency"
 done <"$build/runtime-libraries.txt"
+translations=$(dpkg -S /usr/share/qt6/translations/qtbase_ru.qm | sed 's/[:,].*//') ||
+    fail "no installed package holds Qt's Russian texts"
+grep -qx "$translations" <<<"$depends" || fail "Qt's Russian texts are in $translations, which the package does not depend on"
+echo "Qt's Russian texts: from $translations, a dependency"
 
 # The unpacked program, started where none of its files are.
 # shellcheck disable=SC2119 # Xvfb with the session's defaults
@@ -77,6 +90,13 @@ sleep 2 # the music's start and the pictures' loads, whose failures would raise 
 main=$(window_named "Главная")
 [ -n "$main" ] || fail "the unpacked program shows no main screen"
 grep -q SDLAudio /proc/"$program_pid"/task/*/comm || fail "the unpacked program plays no music"
+
+# A dock ties the windows to the installed entry by their class, the class half of WM_CLASS.
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$root"/usr/share/applications/*.desktop)
+window_class=$(xprop -id "$main" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+[[ -n $entry_class && $window_class = "$entry_class" ]] ||
+    fail "the main screen's class \"$window_class\" is not the desktop entry's StartupWMClass \"$entry_class\""
+echo "the windows' class \"$window_class\" is the desktop entry's StartupWMClass"
 
 # The animated picture beside the photograph is the installed 1.gif, drawn over the built-in one.
 import -window "$main" -crop 217x193+624+128 +repage "$work/shown.png"

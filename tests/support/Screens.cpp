@@ -38,7 +38,7 @@ void ScreenFixture::createScreens() {
     if (start_ == Start::AsTheProgram)
         vk::createMainScreen();
     else
-        vk::createScreens();
+        vk::createScreens(start_ == Start::Silent ? Music::StaysOff : Music::Starts);
     screensUp_ = true;
 }
 

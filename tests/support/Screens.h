@@ -18,13 +18,17 @@ class ScreenFixture {
   public:
     // Changes the data folder before the screens read it: writes, damages or removes files.
     using Prepare = std::function<void(const DataDir&)>;
-    // All nine screens at once, the main screen's creation handler right after it; or as the
-    // program starts: the main screen alone, the rest once it is shown (vk::showMainScreen).
-    enum class Start { AllAtOnce, AsTheProgram };
+    // All nine screens at once, without the main screen's creation handler: the music stays off
+    // and nothing waits on an audio output; or all at once with the creation handler right after
+    // the main screen, the music started; or as the program starts: the main screen alone, the
+    // rest once it is shown (vk::showMainScreen), the music with them.
+    enum class Start { Silent, AllAtOnce, AsTheProgram };
 
     explicit ScreenFixture(DataDir::Contents contents = DataDir::WithData, const Prepare& prepare = {},
-                           Start start = Start::AllAtOnce);
-    explicit ScreenFixture(const Prepare& prepare) : ScreenFixture(DataDir::WithData, prepare) {}
+                           Start start = Start::Silent);
+    explicit ScreenFixture(Start start) : ScreenFixture(DataDir::WithData, {}, start) {}
+    explicit ScreenFixture(const Prepare& prepare, Start start = Start::Silent)
+        : ScreenFixture(DataDir::WithData, prepare, start) {}
     ~ScreenFixture();
     ScreenFixture(const ScreenFixture&) = delete;
     ScreenFixture& operator=(const ScreenFixture&) = delete;

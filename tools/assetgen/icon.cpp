@@ -3,14 +3,17 @@
 #include "paint.h"
 #include "pictures.h"
 
+#include <QSvgGenerator>
+
 namespace gen {
 
-QImage iconPicture(int size) {
-    // Drawn large and scaled down, so every size gets the same smooth edges.
-    const int big = 512;
-    QImage image(big, big, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
+namespace {
+
+// The icon's side in the units it is drawn in.
+constexpr int big = 512;
+
+// Draws the icon on a square of `big` units.
+void paintIcon(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
 
     QRadialGradient disc(QPointF(big * 0.38, big * 0.32), big * 0.7);
@@ -38,8 +41,32 @@ QImage iconPicture(int size) {
     p.drawEllipse(QRectF(big * 0.46, big * 0.33, big * 0.08, big * 0.06));
     p.setBrush(QColor(255, 255, 255, 150));
     p.drawEllipse(QRectF(big * 0.31, big * 0.43, big * 0.07, big * 0.12));
+}
+
+} // namespace
+
+QImage iconPicture(int size) {
+    // Drawn large and scaled down, so every size gets the same smooth edges.
+    QImage image(big, big, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    paintIcon(p);
     p.end();
     return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool writeIconSvg(const QString& path) {
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(big, big));
+    svg.setViewBox(QRect(0, 0, big, big));
+    svg.setTitle(QStringLiteral("Vkusnella"));
+    svg.setDescription(QStringLiteral("A plate under a cloche on a fuchsia disc"));
+    QPainter p;
+    if (!p.begin(&svg))
+        return false;
+    paintIcon(p);
+    return p.end();
 }
 
 } // namespace gen

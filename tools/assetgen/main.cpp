@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
 
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
         save(gen::iconPicture(size), QStringLiteral("%1/icon/vkusnella-%2.png").arg(assets).arg(size), "png");
+    if (!gen::writeIconSvg(assets + "/icon/vkusnella.svg")) {
+        std::fprintf(stderr, "cannot write %s/icon/vkusnella.svg\n", qPrintable(assets));
+        failed = true;
+    }
 
     saveFrames(gen::steamingCupFrames(QSize(321, 350), 12), work + "/frames/Image4");
     saveFrames(gen::candleFrames(QSize(321, 350), 12), work + "/frames/1");

@@ -26,6 +26,8 @@ QList<QImage> turningPlateFrames(QSize size, int frames);
 
 // The program's icon, square, of the given side.
 QImage iconPicture(int size);
+// The same icon as a scalable picture (SVG); false when it could not be written.
+bool writeIconSvg(const QString& path);
 
 // Writes track 1, 2 or 3 as a 44.1 kHz 16-bit stereo WAV file; returns false on a write error.
 bool writeTrack(int track, const QString& wavPath);

@@ -1,0 +1,306 @@
+#include "media/AudioLibrary.h"
+#include "media/MediaPlayer.h"
+#include "screens/Unit1.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+#include <vector>
+
+using namespace vk;
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int Channels = 2;
+
+// A sound server of the test's own: pulseaudio on a socket in a private folder, with one sink
+// that writes what it plays into a named pipe, which the test reads all along. (A null sink's
+// monitor would do as well, but pulseaudio 16's null sink stops rendering for good after the
+// rewind that ends a new stream's first underrun.)
+class SoundServer {
+  public:
+    explicit SoundServer(const QString& folder) : folder_(folder) {}
+    ~SoundServer() { kill(); }
+    SoundServer(const SoundServer&) = delete;
+    SoundServer& operator=(const SoundServer&) = delete;
+
+    QString address() const { return "unix:" + folder_ + "/native"; }
+
+    bool start() {
+        QProcessEnvironment environment;
+        environment.insert("HOME", folder_);
+        environment.insert("XDG_RUNTIME_DIR", folder_);
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        server_.setProcessEnvironment(environment);
+        server_.setStandardInputFile(QProcess::nullDevice());
+        server_.setStandardOutputFile(folder_ + "/pulseaudio.log", QIODevice::Append);
+        server_.setStandardErrorFile(folder_ + "/pulseaudio.log", QIODevice::Append);
+        server_.start(
+            "pulseaudio",
+            {"-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes", "--use-pid-file=no",
+             "--realtime=no", "--high-priority=no", "--log-target=stderr", "-L",
+             "module-native-protocol-unix auth-anonymous=1 socket=" + folder_ + "/native", "-L",
+             "module-pipe-sink sink_name=vk_pipe format=s16le rate=44100 channels=2 file=" + pipe()});
+        if (!server_.waitForStarted() ||
+            !QTest::qWaitFor(
+                [this] {
+                    return control({"list", "short", "sinks"}).contains("vk_pipe");
+                },
+                10000))
+            return false;
+        const int fd = ::open(QFile::encodeName(pipe()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        // Read at the pace a sound card plays: the sink writes as long as the pipe takes more, so
+        // reading faster would ask the program's stream for sound faster than it is played.
+        pipe_ = fd;
+        clock_.start();
+        taken_ = 0;
+        pace_.setInterval(10);
+        pace_.callOnTimeout([this] { readAtPace(); });
+        pace_.start();
+        return true;
+    }
+
+    void kill() {
+        pace_.stop();
+        if (pipe_ >= 0) {
+            ::close(pipe_);
+            pipe_ = -1;
+        }
+        if (server_.state() == QProcess::NotRunning)
+            return;
+        server_.kill();
+        server_.waitForFinished();
+    }
+
+    // pactl's output for the arguments, on this server.
+    QByteArray control(const QStringList& arguments) const {
+        QProcess pactl;
+        QProcessEnvironment environment;
+        environment.insert("PULSE_SERVER", address());
+        pactl.setProcessEnvironment(environment);
+        pactl.start("pactl", arguments);
+        pactl.waitForFinished(5000);
+        return pactl.readAllStandardOutput();
+    }
+
+    // The playback streams the server has, one a program.
+    int streams() const { return static_cast<int>(control({"list", "short", "sink-inputs"}).count('\n')); }
+
+    // Forgets what the sink played so far.
+    void startRecording() { heard_.clear(); }
+
+    // What the sink played since startRecording(), as 16-bit stereo frames at 44.1 kHz.
+    std::vector<std::int16_t> recorded() const {
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(heard_.size()) / sizeof(std::int16_t));
+        std::memcpy(samples.data(), heard_.constData(), samples.size() * sizeof(std::int16_t));
+        return samples;
+    }
+
+  private:
+    QString pipe() const { return folder_ + "/sink"; }
+
+    void readAtPace() {
+        constexpr qint64 BytesPerSecond = qint64{Rate} * Channels * qint64{sizeof(std::int16_t)};
+        const qint64 due = clock_.elapsed() * BytesPerSecond / 1000;
+        char bytes[16384];
+        while (taken_ < due) {
+            const auto count = static_cast<std::size_t>(std::min<qint64>(due - taken_, sizeof bytes));
+            const ssize_t got = ::read(pipe_, bytes, count);
+            if (got <= 0)
+                return;
+            heard_.append(bytes, got);
+            taken_ += got;
+        }
+    }
+
+    QString folder_;
+    QProcess server_;
+    int pipe_ = -1;
+    QTimer pace_;
+    QElapsedTimer clock_;
+    qint64 taken_ = 0;
+    QByteArray heard_;
+};
+
+// The first SECONDS of a track as the decoder gives it, 16-bit stereo at 44.1 kHz.
+std::vector<std::int16_t> decoded(const QString& path, double seconds) {
+    const char* reason = "";
+    const AudioLibrary* library = audioLibrary(&reason);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * Rate * Channels));
+    if (!library)
+        return {};
+    mpg123_handle* decoder = library->DecoderNew(nullptr, nullptr);
+    QFile file(path);
+    std::size_t done = 0;
+    if (decoder && file.open(QIODevice::ReadOnly)) {
+        library->FormatNone(decoder);
+        library->Format(decoder, Rate, MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        const QByteArray bytes = file.readAll();
+        // The decoder reads the file itself through a handle of ours.
+        struct Reader {
+            const QByteArray* bytes;
+            std::size_t at = 0;
+        } reader{&bytes};
+        library->ReplaceReaderHandle(
+            decoder,
+            [](void* handle, void* buffer, std::size_t count) -> mpg123_ssize_t {
+                auto* r = static_cast<Reader*>(handle);
+                const std::size_t n = std::min(count, static_cast<std::size_t>(r->bytes->size()) - r->at);
+                std::memcpy(buffer, r->bytes->constData() + r->at, n);
+                r->at += n;
+                return static_cast<mpg123_ssize_t>(n);
+            },
+            nullptr, nullptr);
+        long rate = 0;
+        int channels = 0, encoding = 0;
+        if (library->OpenHandle(decoder, &reader) == MPG123_OK &&
+            library->GetFormat(decoder, &rate, &channels, &encoding) == MPG123_OK) {
+            auto* bytesOut = reinterpret_cast<unsigned char*>(samples.data());
+            const std::size_t size = samples.size() * sizeof(std::int16_t);
+            std::size_t got = 0;
+            while (done < size && library->Read(decoder, bytesOut + done, size - done, &got) == MPG123_OK)
+                done += got;
+            done += got;
+        }
+    }
+    if (decoder)
+        library->DecoderDelete(decoder);
+    samples.resize(done / sizeof(std::int16_t));
+    return samples;
+}
+
+// Where the sound starts: the first sample well above silence.
+std::size_t soundStart(const std::vector<std::int16_t>& samples) {
+    for (std::size_t k = 0; k < samples.size(); ++k)
+        if (std::abs(samples[k]) > 300)
+            return k - k % Channels;
+    return samples.size();
+}
+
+// How alike the two are over COUNT samples from where each one's sound starts, -1 to 1: near 1
+// when the recording plays the track from the start.
+double likeness(const std::vector<std::int16_t>& recorded, const std::vector<std::int16_t>& track,
+                std::size_t count) {
+    const std::size_t r = soundStart(recorded), t = soundStart(track);
+    if (r + count > recorded.size() || t + count > track.size())
+        return -1.0;
+    double product = 0, recordedPower = 0, trackPower = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const double a = recorded[r + k], b = track[t + k];
+        product += a * b;
+        recordedPower += a * a;
+        trackPower += b * b;
+    }
+    return product / std::sqrt(recordedPower * trackPower + 1e-9);
+}
+
+// The main screen's music buttons by their captions.
+TSpeedButton* buttonFor(const QString& caption) {
+    if (caption == "1")
+        return Form1->SpeedButton3;
+    if (caption == "2")
+        return Form1->SpeedButton1;
+    return Form1->SpeedButton2; // "3"
+}
+
+} // namespace
+
+// The program's music on a real sound server (pulseaudio, through SDL's pulseaudio driver) that is
+// killed while a track plays and started again: while it is away each music button says that
+// there is no audio output, as at start-up; once it is back the next button opens the output anew
+// and plays its track from the start, one stream on the server, the track's own sound on its sink.
+class SoundServerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    std::optional<SoundServer> server_;
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        server_.emplace(folder_.path());
+        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+        qputenv("PULSE_SERVER", server_->address().toUtf8());
+    }
+    void init() {
+        server_->kill();
+        QVERIFY2(server_->start(), "pulseaudio did not start");
+    }
+    void cleanup() { server_->kill(); }
+    void cleanupTestCase() { server_.reset(); }
+
+    void musicComesBack_data() {
+        QTest::addColumn<QStringList>("whileAway"); // buttons pressed while the server is away
+        QTest::addColumn<QString>("back");          // the button pressed once it is back
+        QTest::newRow("the playing track again") << QStringList{"1"} << "1";
+        QTest::newRow("two presses, another track") << QStringList{"2", "3"} << "2";
+        QTest::newRow("no press while away") << QStringList{} << "3";
+    }
+    void musicComesBack() {
+        QFETCH(QStringList, whileAway);
+        QFETCH(QString, back);
+        test::ScreenFixture fx(test::ScreenFixture::Start::AllAtOnce);
+        // The server goes before the screens, also when a check fails: the output's thread then
+        // does not wait on a sink that no one reads any more.
+        const auto serverFirst = qScopeGuard([this] { server_->kill(); });
+        TMediaPlayer& player = Form1->MediaPlayer1;
+        QCOMPARE(fx.recorder().errors(), QStringList());
+        QCOMPARE(player.mode(), TMediaPlayer::Mode::Playing);
+        QTRY_COMPARE_WITH_TIMEOUT(server_->streams(), 1, 5000);
+
+        server_->kill();
+        // The output's thread finds the server gone at its next buffer.
+        QTest::qWait(500);
+        for (const QString& caption : whileAway) {
+            fx.recorder().clear();
+            test::click(buttonFor(caption));
+            const QStringList errors = fx.recorder().errors();
+            QCOMPARE(errors.size(), 1);
+            const QString file = caption == "1" ? "1.mp3" : caption == "2" ? "2.mp3" : "3.mp3";
+            QVERIFY2(errors.front().startsWith("Cannot open media file \"" + fx.data().file(file) +
+                                               "\". No audio output device: "),
+                     qPrintable(errors.front()));
+        }
+
+        QVERIFY2(server_->start(), "pulseaudio did not start again");
+        QCOMPARE(server_->streams(), 0);
+        server_->startRecording();
+        fx.recorder().clear();
+        test::click(buttonFor(back));
+        QCOMPARE(fx.recorder().errors(), QStringList());
+        QCOMPARE(player.mode(), TMediaPlayer::Mode::Playing);
+        QTRY_COMPARE_WITH_TIMEOUT(server_->streams(), 1, 5000);
+        QTest::qWait(1500);
+        // What the sink played is the track from its start.
+        const std::vector<std::int16_t> recorded = server_->recorded();
+        const std::vector<std::int16_t> track = decoded(fx.data().file(back + ".mp3"), 3.0);
+        const double alike = likeness(recorded, track, Rate * Channels / 4);
+        qInfo(
+            "the recording is %.2f alike the track's first quarter second (%zu, %zu samples; sound from %zu, "
+            "%zu)",
+            alike, recorded.size(), track.size(), soundStart(recorded), soundStart(track));
+        // A loaded machine may leave a gap in the sound; another part of the track would not be alike.
+        QVERIFY2(alike > 0.6, qPrintable(QString::number(alike)));
+    }
+};
+
+QTEST_MAIN(SoundServerTest)
+#include "test_sound_server.moc"
