@@ -8,6 +8,9 @@
 //   <main ns> <expose ns> <painted ns> <VmHWM KiB at expose> <VmHWM KiB at painted>
 // (CLOCK_MONOTONIC; a moment not reached yet is 0). With "never" the line is written at painted
 // and the program runs on.
+// With VK_PROBE_LOG set, it also appends to that file a line for every button release as Qt's
+// event reader receives it ("R <ns>") and for every picture put into a window ("P <ns> <window>"):
+// what the moves benchmark times a move by.
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -18,6 +21,7 @@
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -81,7 +85,38 @@ template <class Function> Function next(const char* library, const char* name) {
 constexpr const char* Xcb = "libxcb.so.1";
 constexpr const char* XcbShm = "libxcb-shm.so.0";
 
+// The log's descriptor, opened at its first line; -1 without VK_PROBE_LOG.
+int logFile() {
+    static const int file = [] {
+        const char* path = std::getenv("VK_PROBE_LOG");
+        return path ? open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }();
+    return file;
+}
+
+void logLine(char kind, unsigned window) {
+    const int file = logFile();
+    if (file < 0)
+        return;
+    char line[64];
+    const int length = std::snprintf(line, sizeof line, "%c %lld %u\n", kind, monotonicNs(), window);
+    if (length > 0)
+        (void)!write(file, line, static_cast<std::size_t>(length));
+}
+
+// Qt takes the pointer through the X input extension, whose events come as generic events; a
+// button release is its event type 5 (a core release is counted too).
+bool isButtonRelease(const xcb_generic_event_t* event) {
+    const int type = event->response_type & 0x7f;
+    constexpr int InputButtonRelease = 5;
+    return type == XCB_BUTTON_RELEASE ||
+           (type == XCB_GE_GENERIC &&
+            reinterpret_cast<const xcb_ge_generic_event_t*>(event)->event_type == InputButtonRelease);
+}
+
 xcb_generic_event_t* watched(xcb_generic_event_t* event) {
+    if (event && isButtonRelease(event))
+        logLine('R', 0);
     if (event && (event->response_type & 0x7f) == XCB_EXPOSE && exposeAt.load() == 0) {
         exposeAt = monotonicNs();
         exposePeak = peakKiB();
@@ -91,7 +126,8 @@ xcb_generic_event_t* watched(xcb_generic_event_t* event) {
     return event;
 }
 
-void painting() {
+void painting(xcb_drawable_t window) {
+    logLine('P', window);
     if (exposeAt.load() == 0 || paintedAt.load() != 0)
         return;
     paintedAt = monotonicNs();
@@ -146,7 +182,7 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable
     const xcb_void_cookie_t cookie =
         real(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height, dst_x, dst_y,
              depth, format, send_event, shmseg, offset);
-    painting();
+    painting(drawable);
     return cookie;
 }
 
@@ -157,7 +193,7 @@ xcb_void_cookie_t xcb_put_image(xcb_connection_t* c, uint8_t format, xcb_drawabl
     static const auto real = next<decltype(&xcb_put_image)>(Xcb, "xcb_put_image");
     const xcb_void_cookie_t cookie =
         real(c, format, drawable, gc, width, height, dst_x, dst_y, left_pad, depth, data_len, data);
-    painting();
+    painting(drawable);
     return cookie;
 }
 
@@ -167,7 +203,7 @@ xcb_void_cookie_t xcb_copy_area(xcb_connection_t* c, xcb_drawable_t src_drawable
     static const auto real = next<decltype(&xcb_copy_area)>(Xcb, "xcb_copy_area");
     const xcb_void_cookie_t cookie =
         real(c, src_drawable, dst_drawable, gc, src_x, src_y, dst_x, dst_y, width, height);
-    painting();
+    painting(dst_drawable);
     return cookie;
 }
 

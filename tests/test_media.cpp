@@ -46,6 +46,17 @@ class AsUnprivilegedUser {
     bool wasRoot;
 };
 
+// The process's audio threads, by the names SDL gives them ("SDLAudioP1"...).
+int audioThreads() {
+    int threads = 0;
+    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.read(64).startsWith("SDLAudio"))
+            ++threads;
+    }
+    return threads;
+}
+
 } // namespace
 
 class MediaTest : public QObject {
@@ -214,6 +225,33 @@ class MediaTest : public QObject {
         QCOMPARE(player->mode(), Mode::Playing);
         QVERIFY(player->position() >= stoppedAt);
         QTRY_VERIFY(player->position() > stoppedAt + 0.2);
+    }
+
+    // Silence costs nothing: stopped or at its end, the music leaves no audio thread waking to
+    // play silence, and playing again brings the sound back at once.
+    void silenceLeavesNoAudioThread_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("stopped") << "long.mp3" << true;
+        QTest::newRow("played to its end") << "short.mp3" << false;
+    }
+    void silenceLeavesNoAudioThread() {
+        QFETCH(QString, file);
+        QFETCH(bool, stopped);
+        openAndPlay(file);
+        QTRY_COMPARE(audioThreads(), 1); // named once it runs
+        if (stopped)
+            player->Stop();
+        QTRY_COMPARE_WITH_TIMEOUT(player->mode(), Mode::Stopped, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 3000);
+        QCOMPARE(player->mode(), Mode::Stopped);
+        QElapsedTimer timer;
+        timer.start();
+        player->Play();
+        QVERIFY(timer.elapsed() < 500);
+        QCOMPARE(player->mode(), Mode::Playing);
+        QTRY_COMPARE(audioThreads(), 1);
+        QTRY_VERIFY(musicSounds());
     }
 
     void finishedTrackPlaysOnceAndRewindsOnPlay() {

@@ -126,6 +126,26 @@ class StartupTest : public QObject {
         QCOMPARE(Form2->Edit1->Text(), QStringLiteral("12,5"));
     }
 
+    // A screen comes back in the window it left, drawing what it drew: the main screen and the
+    // menu keep their pictures while hidden, the others decode theirs again, to the same pixels.
+    void aScreenComesBackInItsWindowAsItWas_data() {
+        QTest::addColumn<int>("index");
+        int index = 0;
+        for (const ScreenEntry& entry : ScreenSet)
+            QTest::newRow(entry.instance) << index++;
+    }
+    void aScreenComesBackInItsWindowAsItWas() {
+        QFETCH(int, index);
+        TForm* screen = screens().at(index);
+        QVERIFY(test::showAndWait(screen));
+        const WId window = screen->winId();
+        const QImage before = screen->grab().toImage();
+        screen->Hide();
+        QVERIFY(test::showAndWait(screen));
+        QCOMPARE(screen->winId(), window);
+        QCOMPARE(screen->grab().toImage(), before);
+    }
+
     void destroyingClearsTheHandles() {
         fx->destroyScreens();
         for (TForm* screen : screens())

@@ -148,6 +148,40 @@ class Unit9Test : public QObject {
         QVERIFY(Form9->Image2->isAnimated());
     }
 
+    // An animation is decoded and painted only while it can be seen: not while its screen is
+    // hidden or minimised, nor while another screen covers it wholly; it resumes where it stopped.
+    void animationsRunOnlyWhileSeen_data() {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("menuRuns");
+        QTest::newRow("menu in front") << "front" << true;
+        QTest::newRow("menu under first courses") << "covered" << false;
+        QTest::newRow("menu back from first courses") << "uncovered" << true;
+        QTest::newRow("menu hidden") << "hidden" << false;
+        QTest::newRow("menu minimised") << "minimised" << false;
+        QTest::newRow("menu restored") << "restored" << true;
+    }
+    void animationsRunOnlyWhileSeen() {
+        QFETCH(QString, situation);
+        QFETCH(bool, menuRuns);
+        QVERIFY(Form9->Image2->isAnimated());
+        if (situation == "covered" || situation == "uncovered")
+            QVERIFY(test::showAndWait(Form2));
+        if (situation == "uncovered")
+            Form2->Hide();
+        if (situation == "hidden")
+            Form9->Hide();
+        if (situation == "minimised" || situation == "restored")
+            Form9->setWindowState(Qt::WindowMinimized);
+        if (situation == "restored")
+            Form9->Show();
+        QCOMPARE(Form9->Image2->isAnimating(), menuRuns);
+        // The main screen, hidden behind the menu, shows nothing either.
+        QVERIFY(!Form1->Image4->isAnimating());
+        const QImage before = Form9->Image2->currentImage();
+        QTest::qWait(600);
+        QCOMPARE(Form9->Image2->currentImage() == before, !menuRuns);
+    }
+
     void missingPictureIsReportedAndThePreviousOneKept() {
         const QString loaded = Form9->Image2->source();
         Form9->Hide();

@@ -3,14 +3,19 @@
 #include "core/FileRead.h"
 #include "media/AudioLibrary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vk {
 
@@ -32,9 +37,10 @@ struct Track {
 };
 
 // The one output all players share, opened by the first player that needs it and closed with the
-// last, and the track on its one channel, if any.
+// last, and the track on its one channel, if any. While nothing sounds it is closed, so that no
+// audio thread wakes to play silence, and the next track opened opens it again.
 struct Output {
-    SDL_AudioDeviceID id = 0;
+    SDL_AudioDeviceID id = 0; // 0 while closed
     int players = 0;
     Track* track = nullptr; // under the output's lock
     bool sounded = false;   // the last buffer handed to the device held sound (under the lock)
@@ -109,12 +115,69 @@ FailedFiles& failedFiles() {
     return files;
 }
 
+// An output being closed on a worker: closing joins its audio thread, about 135 ms that no click
+// may wait for. Every other call on the audio stack waits for it first.
+std::future<void>& closingOutput() {
+    static std::future<void> closing;
+    return closing;
+}
+
+void waitForClosing() {
+    if (closingOutput().valid())
+        closingOutput().get();
+}
+
+// Closes the output on a worker. Paused first, its device calls back no more once the pause
+// returns; the track stays on the channel, to resume where it stood.
+void closeOutputAside() {
+    const SDL_AudioDeviceID id = std::exchange(output.id, 0);
+    sdl->PauseAudioDevice(id, 1);
+    output.sounded = false;
+    closingOutput() = std::async(std::launch::async, [id] {
+        sdl->CloseAudioDevice(id);
+        sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    });
+}
+
+// How often, while the output is open, the player looks whether anything still sounds: the first
+// look that finds the music stopped or at its end closes the output.
+constexpr int SilenceLookMs = 1000;
+
+bool trackSounds() {
+    return output.track && !output.track->paused && !output.track->finished;
+}
+
+// Looks every SilenceLookMs while the output is open and closes it once nothing sounds; a program
+// without an event loop keeps it open.
+void closeWhenSilent() {
+    static QPointer<QTimer> look;
+    if (!look && QCoreApplication::instance()) {
+        look = new QTimer(QCoreApplication::instance());
+        look->setInterval(SilenceLookMs);
+        QObject::connect(look, &QTimer::timeout, look, [] {
+            bool silent = false;
+            {
+                const OutputLock lock;
+                silent = !trackSounds();
+            }
+            if (silent) {
+                look->stop();
+                if (output.id != 0)
+                    closeOutputAside();
+            }
+        });
+    }
+    if (look)
+        look->start();
+}
+
 // Whether the shared output is not open, or was opened and has gone away since.
 bool outputLost() {
     return output.id == 0 || sdl->GetAudioDeviceStatus(output.id) == SDL_AUDIO_STOPPED;
 }
 
 void closeOutput() {
+    waitForClosing();
     if (output.id == 0)
         return;
     sdl->CloseAudioDevice(output.id);
@@ -126,6 +189,7 @@ void closeOutput() {
 // Opens the audio output, playing silence until a track comes on the channel; throws the
 // start-up message when there is none.
 void openOutput(const QString& path) {
+    waitForClosing();
     sdl->SetMainReady();
     if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
         fail(path, std::string("No audio output device: ") + sdl->GetError());
@@ -146,6 +210,7 @@ void openOutput(const QString& path) {
         fail(path, "No audio output device: " + reason);
     }
     sdl->PauseAudioDevice(output.id, 0);
+    closeWhenSilent();
 }
 
 } // namespace
@@ -253,6 +318,9 @@ void TMediaPlayer::openDevice(const QString& path) {
 void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
+    // Closed while nothing sounded: open again.
+    if (output.id == 0)
+        openOutput(device_->path);
     Track& track = device_->track;
     const OutputLock lock;
     if (output.track == &track && !track.finished) {

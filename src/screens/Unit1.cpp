@@ -24,7 +24,8 @@ const WindowLayout Window = {.caption = "Главная",
                              .centred = true,
                              .borderless = true,
                              .color = clBlack,
-                             .accessibleName = "Вкуснелла"};
+                             .accessibleName = "Вкуснелла",
+                             .keptWhileHidden = true};
 
 constexpr TFont Track = {"KZ Taurus", 15, fsBold, clGreen};
 // The animated picture the layout embeds, shown when "1.gif" is not.

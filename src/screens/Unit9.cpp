@@ -17,8 +17,11 @@ ScreenHandle<TForm9> Form9;
 
 namespace {
 
-const WindowLayout Window = {
-    .caption = "Меню", .bounds = {14, 99, 991, 569}, .color = clBlack, .onShow = &TForm9::FormShow};
+const WindowLayout Window = {.caption = "Меню",
+                             .bounds = {14, 99, 991, 569},
+                             .color = clBlack,
+                             .onShow = &TForm9::FormShow,
+                             .keptWhileHidden = true};
 
 constexpr TFont Header = {"Arial Black", 13, fsBold, clGreen};
 constexpr TFont Dish = {"MS Sans Serif", 11, fsBold, clWindowText};

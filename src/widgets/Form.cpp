@@ -8,11 +8,13 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -89,6 +91,22 @@ void deferPolishOfHiddenScreens() {
         return created;
     }();
     (void)filter;
+}
+
+// Each screen's animations run only where they can be seen: not under the screens in front of it
+// that cover them wholly, frames included. (Window managers that composite report every window as
+// unobscured, so the screens' own places and order tell.)
+void followScreensVisibility() {
+    QRegion above;
+    for (QWidget* screen : screensFrontFirst()) {
+        if (!screen->isVisible() || screen->isMinimized())
+            continue;
+        for (QWidget* control : screen->findChildren<QWidget*>())
+            if (auto* image = dynamic_cast<TImage*>(control))
+                image->followVisibility(
+                    QRegion(QRect(image->mapToGlobal(QPoint()), image->size())).subtracted(above).isEmpty());
+        above += screen->frameGeometry();
+    }
 }
 
 } // namespace
@@ -605,6 +623,7 @@ void TForm::Show() {
     show();
     raise();
     activateWindow();
+    followScreensVisibility();
     if (wasHidden && windowLayout_.onShow)
         guarded([this, method = windowLayout_.onShow.method] { (this->*method)(); });
 }
@@ -613,10 +632,19 @@ void TForm::Hide() {
     if (isVisible())
         lastOuter_ = geometry() + frameUsed_;
     hide();
-    // A hidden screen gives back its window and the backing store drawn for it (as big as the
-    // screen); showing it again creates both anew. The memory its pictures and backing store
-    // held then goes back to the system rather than staying with the allocator.
-    destroy();
+    followScreensVisibility();
+    // The window stays (the window manager need not frame and place it again on the next show);
+    // what it has drawn goes, unless the screen is kept.
+    if (windowLayout_.keptWhileHidden)
+        return;
+    // (The controls are no QObject classes of their own: found as widgets, told apart by type.)
+    for (QWidget* control : findChildren<QWidget*>())
+        if (auto* image = dynamic_cast<TImage*>(control))
+            image->releaseEmbedded();
+    // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the X11
+    // backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
+    if (QBackingStore* store = backingStore())
+        store->resize(QSize(1, 1));
     malloc_trim(0);
 }
 
@@ -628,7 +656,11 @@ bool TForm::event(QEvent* event) {
         fontApplied_ = true;
         setFont(windowLayout_.font.toQFont());
     }
-    return QWidget::event(event);
+    const bool result = QWidget::event(event);
+    // Minimised, restored or moved, the screen may hide or bare animations.
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move)
+        followScreensVisibility();
+    return result;
 }
 
 // The first control the Tab key stops at, as Qt's own search from the scroll area finds it.

@@ -44,8 +44,9 @@ class TForm : public QWidget {
 
     // Navigation primitives, the only way a screen is shown or hidden. Show makes the screen
     // visible, raises and activates it; its show handler runs only when it goes from hidden to
-    // shown. Hide keeps every control's state and gives back the window's memory. (QWidget's own
-    // show() and hide() would skip both, so a screen does not offer them.)
+    // shown. Hide keeps every control's state and the native window; a screen not kept while
+    // hidden (WindowLayout::keptWhileHidden) gives back its window's image and pictures.
+    // (QWidget's own show() and hide() would skip both, so a screen does not offer them.)
     void Show();
     void Hide();
 

@@ -72,7 +72,33 @@ void TImage::install(std::unique_ptr<Picture> picture, const QString& source) {
     source_ = source;
     if (picture_->movie)
         connect(picture_->movie.get(), &QMovie::frameChanged, this, [this] { update(); });
+    followVisibility(covered_);
     update();
+}
+
+bool TImage::isAnimating() const {
+    return picture_ && picture_->movie && picture_->movie->state() == QMovie::Running;
+}
+
+// Resuming where it stopped rather than at the frame it would show by now: the frames between
+// were not seen, and a GIF's frames build on each other, so reaching a later one would decode all
+// of them at once.
+void TImage::followVisibility(bool covered) {
+    covered_ = covered;
+    if (!picture_ || !picture_->movie || picture_->movie->state() == QMovie::NotRunning)
+        return;
+    const bool seen = isVisible() && !window()->isMinimized() && !covered;
+    picture_->movie->setPaused(!seen);
+}
+
+void TImage::showEvent(QShowEvent* event) {
+    TControlOf<QWidget>::showEvent(event);
+    followVisibility(covered_);
+}
+
+void TImage::hideEvent(QHideEvent* event) {
+    TControlOf<QWidget>::hideEvent(event);
+    followVisibility(covered_);
 }
 
 bool TImage::hasPicture() const {
@@ -150,10 +176,9 @@ void TImage::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-// An embedded still picture is decoded again from the program when its box is next shown;
-// movies keep running and pictures from files stay, as the file may have changed since.
-void TImage::hideEvent(QHideEvent* event) {
-    TControlOf<QWidget>::hideEvent(event);
+// An embedded still picture is decoded again from the program when it is next painted; movies and
+// pictures from files stay, as the file may have changed since.
+void TImage::releaseEmbedded() {
     if (picture_ && !picture_->movie && source_.startsWith(QLatin1Char(':'))) {
         picture_.reset();
         pendingResource_ = source_;

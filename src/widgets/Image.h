@@ -14,7 +14,7 @@ struct Picture;
 
 // A picture box that stretches its picture to its rectangle: JPEG, bitmap or animated GIF,
 // embedded (a Qt resource, decoded when first needed) or loaded from a file. A picture is kept at
-// the size it is drawn; an embedded still picture is let go while its box is hidden.
+// the size it is drawn.
 class TImage : public TControlOf<QWidget> {
   public:
     explicit TImage(QWidget* parent);
@@ -24,12 +24,19 @@ class TImage : public TControlOf<QWidget> {
     // Starts decoding the embedded still picture on a worker, for the size the box has now; the box
     // takes the result when it first needs its picture. (A movie is decoded where it plays.)
     void decodeAhead();
+    // Lets go of an embedded still picture, which is decoded again when next painted.
+    void releaseEmbedded();
     // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
     void loadFromFile(const QString& path);
 
     bool hasPicture() const;
     QSize pictureSize() const;
     bool isAnimated() const;
+    // Whether an animation's frames are being decoded and painted: only while it can be seen.
+    bool isAnimating() const;
+    // Runs an animation while it can be seen and pauses it otherwise: its screen hidden, minimised
+    // or, as covered says, wholly under the program's other screens. It resumes where it stopped.
+    void followVisibility(bool covered);
     QImage currentImage() const;
     // The resource path or absolute file path of the picture shown; empty when there is none.
     QString source() const { return source_; }
@@ -45,6 +52,7 @@ class TImage : public TControlOf<QWidget> {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,6 +68,7 @@ class TImage : public TControlOf<QWidget> {
     mutable QString pendingResource_;
     mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
     QString source_;
+    bool covered_ = false;
 };
 
 } // namespace vk

@@ -93,6 +93,10 @@ struct WindowLayout {
     Handler onShow = {};                  // runs when the screen goes from hidden to shown
     const char* accessibleDescription = nullptr; // what a screen reader adds about the screen
     std::span<const ActionRow> actions = {};     // the screen's commands
+    // A screen that most moves lead back to keeps what it has drawn (its decoded pictures and its
+    // window's image) while hidden, so that coming back costs no decoding and no repaint from
+    // scratch; any other gives both back when hidden.
+    bool keptWhileHidden = false;
 };
 
 } // namespace vk

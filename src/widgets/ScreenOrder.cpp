@@ -49,6 +49,14 @@ void noteBroughtToFront(QWidget* screen) {
     moveToFront(screen);
 }
 
+std::vector<QWidget*> screensFrontFirst() {
+    std::vector<QWidget*> screens;
+    for (const QPointer<QWidget>& entry : order())
+        if (!entry.isNull())
+            screens.push_back(entry.data());
+    return screens;
+}
+
 namespace {
 template <class Wanted> QWidget* frontmost(Wanted wanted) {
     for (const QPointer<QWidget>& entry : order())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 class QWidget;
 
 namespace vk {
@@ -14,5 +16,7 @@ void noteBroughtToFront(QWidget* screen);
 QWidget* screenInFront();
 // The visible screen that came to the front last, minimised or not; nullptr when none is visible.
 QWidget* lastScreenInFront();
+// The screens recorded, the one in front first.
+std::vector<QWidget*> screensFrontFirst();
 
 } // namespace vk

@@ -328,6 +328,7 @@ program_pid=${groups[-1]}
 
 wait_until 10 window_named "Главная" || fail "the main screen did not appear"
 main=$(window_named "Главная")
+first_main=$main
 
 # The author screen, behind "Автор" at the main screen's right, beyond its client area: clicks
 # on the horizontal scroll bar's track, right of its handle, scroll the main screen there first.
@@ -348,6 +349,8 @@ sleep 0.3
 click_until "$author" 96 $((author_height - 13)) window_named "Главная" ||
     fail "the main screen did not come back from the author screen"
 main=$(window_named "Главная")
+# A screen keeps its window across hide and show: no new window to frame and place.
+[ "$main" = "$first_main" ] || fail "the main screen came back in a new window ($main, first $first_main)"
 # It kept its scrolling: back to its left end.
 for _ in 1 2 3; do xdotool mousemove --window "$main" 40 498 click 1; done
 sleep 0.3
