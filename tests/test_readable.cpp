@@ -8,6 +8,7 @@
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 #include "support/TestMain.h"
+#include "widgets/Style.h"
 
 #include "core/DecimalSeparator.h"
 
@@ -204,20 +205,8 @@ QPalette& startPalette() {
     static QPalette palette;
     return palette;
 }
-// The palette with each of its colours marked as set: the application palette is otherwise
-// completed from the desktop theme's own.
-QPalette everyColourSet(QPalette palette) {
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = static_cast<QPalette::ColorGroup>(group);
-            const auto r = static_cast<QPalette::ColorRole>(role);
-            if (r != QPalette::NoRole)
-                palette.setBrush(g, r, palette.brush(g, r));
-        }
-    return palette;
-}
 QPalette desktopPaletteNamed(const QString& name) {
-    return everyColourSet(givenPaletteNamed(name));
+    return everyRoleSet(givenPaletteNamed(name));
 }
 QPalette givenPaletteNamed(const QString& name) {
     if (name == "the desktop's")

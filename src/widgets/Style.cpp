@@ -73,8 +73,12 @@ QPalette lightDesktopPalette() {
     return palette;
 }
 
-// Every colour of the palette set, so that a widget given it keeps it whatever its parent's
-// colours are, and whatever the desktop changes them to later.
+QPalette desktopPalette() {
+    return everyRoleSet(QApplication::palette());
+}
+
+} // namespace
+
 QPalette everyRoleSet(QPalette palette) {
     for (int group = 0; group < QPalette::NColorGroups; ++group)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
@@ -85,12 +89,6 @@ QPalette everyRoleSet(QPalette palette) {
         }
     return palette;
 }
-
-QPalette desktopPalette() {
-    return everyRoleSet(QApplication::palette());
-}
-
-} // namespace
 
 QPalette layoutPalette() {
     const QPalette desktop = QApplication::palette();

@@ -58,6 +58,10 @@ QColor toQColor(TColor colour);
 // fixed text colours stay readable. Message boxes, tooltips and menus keep the desktop's.
 QPalette layoutPalette();
 
+// The palette with each of its colours marked as set, so that a widget given it keeps it whatever
+// its parent's colours are, and whatever the desktop changes them to later.
+QPalette everyRoleSet(QPalette palette);
+
 // Scroll bars in the desktop's own colours, every one of them set, so that they keep them whatever
 // the colours of the text they scroll; their thumb stands at 3:1 against its track.
 void setScrollBarLook(QScrollBar* bar);
