@@ -33,7 +33,6 @@
 #include <QTextTable>
 #include <QTimer>
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -51,7 +50,24 @@ bool mapIdentity(const char* file, const QByteArray& line) {
     return map.open(QIODevice::WriteOnly) && map.write(line) == line.size();
 }
 
+// Whether the root is a mount point of its own: in a chroot it is a folder of another mount.
+bool rootIsMountPoint() {
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : mounts.readAll().split('\n'))
+        if (line.split(' ').value(4) == "/")
+            return true;
+    return false;
+}
+
 const bool OwnMounts = [] {
+    // In a chroot a mount namespace of its own would hide the program's own path from it (the
+    // kernel can no longer name the file it runs from the new root), and the root could not be
+    // made private anyway: the superuser mounts in the namespace as it is, and the suite unmounts
+    // what it mounted before it ends.
+    if (!rootIsMountPoint())
+        return geteuid() == 0;
     const uid_t uid = getuid();
     const gid_t gid = getgid();
     if (unshare(CLONE_NEWNS) != 0) {
@@ -60,9 +76,7 @@ const bool OwnMounts = [] {
             !mapIdentity("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
             return false;
     }
-    // In a chroot the root is no mount point and cannot be made private (EINVAL): the namespace
-    // is still the suite's own, and the suite unmounts what it mounted before it ends.
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 || errno == EINVAL;
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }();
 
 // A folder on a file system of its own: read-only, or of a few kilobytes.

@@ -149,10 +149,12 @@ await_start() { # PID WHAT LOG COMMAND...
 has_line() { [ "$(wc -l <"$1")" -ge 1 ]; }
 
 # The X server. With -displayfd it takes a free display and writes its number once it
-# accepts connections, which is the readiness signal and keeps parallel runs apart.
+# accepts connections, which is the readiness signal and keeps parallel runs apart. It never
+# resets when its last client leaves: a client connecting during a reset was refused, and a window
+# manager started just then exited, once in a few hundred runs.
 start_x() { # [XVFB_ARGUMENT...]
     : >"$work/display"
-    start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp "$@" \
+    start_group Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset "$@" \
         3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1
     await_start "${groups[-1]}" Xvfb "$work/xvfb.log" has_line "$work/display"
     DISPLAY=":$(head -n 1 "$work/display")"
