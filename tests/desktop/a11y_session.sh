@@ -69,13 +69,4 @@ dbus-send --bus="$a11y_address" --print-reply --reply-timeout=$((startup_seconds
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export GSETTINGS_BACKEND=memory
 
-# The command runs in a group of its own too, so that the teardown reaches its whole tree;
-# waiting on it in the background keeps the signal traps responsive.
-start_group "$@"
-command_group=${groups[-1]}
-
-set +e
-wait "$command_group"
-status=$?
-set -e
-exit "$status"
+run_as_last_group "$@"

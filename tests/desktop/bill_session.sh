@@ -20,18 +20,7 @@ page_png=${4:-}
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-fail() {
-    echo "FAIL ($wm): $*" >&2
-    # A picture of the screen at the failure, for whoever looks into it.
-    if [ -n "${VK_DESKTOP_SHOT:-}" ] && [ -n "${DISPLAY:-}" ]; then
-        import -window root "$VK_DESKTOP_SHOT" 2>/dev/null || true
-    fi
-    if [ -s "${work:-}/program.log" ]; then
-        echo "--- the program's output:" >&2
-        tail -n 20 "$work/program.log" >&2
-    fi
-    exit 1
-}
+fail() { fail_on_desktop "$wm" "$@"; }
 
 window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
 # Clicks a point of a window until the condition holds, up to five times.

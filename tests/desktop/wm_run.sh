@@ -19,10 +19,4 @@ start_wm "$wm"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY
 
-start_group "$@"
-command_group=${groups[-1]}
-set +e
-wait "$command_group"
-status=$?
-set -e
-exit "$status"
+run_as_last_group "$@"

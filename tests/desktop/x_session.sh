@@ -5,6 +5,7 @@
 #
 #   source tests/desktop/x_session.sh
 #   fail() { ...; exit 1; }       # the script's own way to report a failure, if it wants one
+#                                 # (fail_on_desktop LABEL MESSAGE: with a screen shot and the program's output)
 #   require_tools Xvfb openbox xprop
 #   x_session_begin NAME          # a private folder $work, the traps and the watchdog
 #   start_x [XVFB_ARGUMENT...]    # Xvfb on a free display; exports DISPLAY
@@ -21,6 +22,23 @@ groups=() # process groups to kill, in the order they were started
 
 fail() {
     echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# A run's failure on its desktop: what failed under LABEL, a picture of the screen at that moment
+# when VK_DESKTOP_SHOT names a file for it, and the program's last words (its output in
+# $work/program.log). For the scripts' own fail().
+fail_on_desktop() { # LABEL MESSAGE...
+    local label=$1
+    shift
+    echo "FAIL ($label): $*" >&2
+    if [ -n "${VK_DESKTOP_SHOT:-}" ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "$VK_DESKTOP_SHOT" 2>/dev/null || true
+    fi
+    if [ -s "${work:-}/program.log" ]; then
+        echo "--- the program's output:" >&2
+        tail -n 20 "$work/program.log" >&2
+    fi
     exit 1
 }
 
@@ -107,6 +125,18 @@ start_group() {
     setsid "$@" &
     groups+=("$!")
     echo "$!" >>"$work/groups"
+}
+
+# Runs "$@" in a group of its own, so that the teardown reaches its whole tree, and ends the
+# script with its status; waiting on it in the background keeps the signal traps responsive.
+run_as_last_group() {
+    start_group "$@"
+    local group=${groups[-1]} status
+    set +e
+    wait "$group"
+    status=$?
+    set -e
+    exit "$status"
 }
 
 # The clock in milliseconds.
