@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -150,17 +151,21 @@ class DesktopChanges : public QAbstractNativeEventFilter {
     // date), and after what they show has been painted: a new screen's first frame waits for no
     // round trip of this.
     void schedule() {
-        if (std::exchange(scheduled_, true))
-            return;
-        QTimer::singleShot(SettleMs, qGuiApp, [this] {
-            scheduled_ = false;
-            if (changed)
-                changed();
-        });
+        if (!settle_) {
+            settle_ = new QTimer(qGuiApp); // the application's, ended with it
+            settle_->setSingleShot(true);
+            settle_->setInterval(SettleMs);
+            QObject::connect(settle_, &QTimer::timeout, settle_, [this] {
+                if (changed)
+                    changed();
+            });
+        }
+        if (!settle_->isActive())
+            settle_->start();
     }
     static constexpr int SettleMs = 20;
 
-    bool scheduled_ = false;
+    QPointer<QTimer> settle_;
 };
 
 // The changes of the root window's children (the windows on the desktop, frames included: their
