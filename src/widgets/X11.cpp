@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <numeric>
 #include <utility>
 
 namespace vk {
@@ -101,7 +100,7 @@ std::vector<DesktopPlace> desktopPlaces(xcb_connection_t* c, std::span<const xcb
         }
         climbing = std::move(further);
     }
-    // Replies not read are dropped with the cookies of a climb cut short.
+    // A climb cut short drops the replies it did not read.
     for (const Climb& climb : climbing)
         xcb_discard_reply(c, climb.tree.sequence);
     const auto tree = own(xcb_query_tree_reply(c, rootTree, nullptr));

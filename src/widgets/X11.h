@@ -43,8 +43,9 @@ std::vector<DesktopPlace> desktopPlaces(xcb_connection_t* c, std::span<const xcb
 // Calls `changed` from the event loop after the X events that may change which of the program's
 // windows the desktop shows: the window manager's restacking and moves of the windows on the
 // desktop, a window's minimised state (_NET_WM_STATE, WM_STATE), its mapping and its place. A
-// burst of them calls it once, after Qt has taken them in. The first call selects the changes of
-// the root window's children, on top of what Qt selects there; later calls replace `changed`.
+// burst of them calls it once, 20 ms after its first, when Qt has taken them in. The first call
+// selects the changes of the root window's children, on top of what Qt selects there; later calls
+// replace `changed`.
 void watchDesktopChanges(std::function<void()> changed);
 
 } // namespace vk

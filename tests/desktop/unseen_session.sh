@@ -63,6 +63,7 @@ activate() { # WINDOW
 }
 
 require_tools Xvfb xdotool xwininfo xprop
+[ "$wm" = none ] || require_tools "${wm%-compositing}"
 x_session_begin "unseen-session-$wm"
 unset WAYLAND_DISPLAY
 # shellcheck disable=SC2119 # no arguments for the X server
