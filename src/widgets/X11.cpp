@@ -29,17 +29,21 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
 
 namespace {
 
-// The atoms of the window manager's words on a window's state, interned once (an X server keeps
-// them for its whole life, and the program keeps its one connection).
+// The atoms of the window manager's words on a window's state and on the windows' stacking,
+// interned once (an X server keeps them for its whole life, and the program keeps its one
+// connection).
 struct StateAtoms {
     xcb_atom_t state;
     xcb_atom_t hidden;
     xcb_atom_t iccState;
+    xcb_atom_t stacking;
+    xcb_atom_t active;
 };
 
 const StateAtoms& stateAtoms(xcb_connection_t* c) {
     static const StateAtoms atoms{atom(c, "_NET_WM_STATE"), atom(c, "_NET_WM_STATE_HIDDEN"),
-                                  atom(c, "WM_STATE")};
+                                  atom(c, "WM_STATE"), atom(c, "_NET_CLIENT_LIST_STACKING"),
+                                  atom(c, "_NET_ACTIVE_WINDOW")};
     return atoms;
 }
 
@@ -134,12 +138,12 @@ class DesktopChanges : public QAbstractNativeEventFilter {
         case XCB_MAP_NOTIFY:
         case XCB_UNMAP_NOTIFY:
         case XCB_CONFIGURE_NOTIFY:
-        case XCB_CIRCULATE_NOTIFY:
             return true;
         case XCB_PROPERTY_NOTIFY: {
             const xcb_atom_t changedAtom = reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom;
             const StateAtoms& atoms = stateAtoms(connection());
-            return changedAtom == atoms.state || changedAtom == atoms.iccState;
+            return changedAtom == atoms.state || changedAtom == atoms.iccState ||
+                   changedAtom == atoms.stacking || changedAtom == atoms.active;
         }
         default:
             return false;
@@ -167,15 +171,15 @@ class DesktopChanges : public QAbstractNativeEventFilter {
     QPointer<QTimer> settle_;
 };
 
-// The changes of the root window's children (the windows on the desktop, frames included: their
-// restacking, moves, mapping) come on top of whatever Qt has selected there.
-void selectRootChildren(xcb_connection_t* c) {
+// The root window's property changes (the window manager's stacking list and active window) come
+// on top of whatever Qt has selected there. (Its children's changes would wake the program at
+// every move of any window on the desktop.)
+void selectRootProperties(xcb_connection_t* c) {
     for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem;
          xcb_screen_next(&it)) {
         const auto attributes =
             own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, it.data->root), nullptr));
-        const uint32_t mask =
-            (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        const uint32_t mask = (attributes ? attributes->your_event_mask : 0) | XCB_EVENT_MASK_PROPERTY_CHANGE;
         xcb_change_window_attributes(c, it.data->root, XCB_CW_EVENT_MASK, &mask);
     }
     xcb_flush(c);
@@ -191,7 +195,7 @@ void watchDesktopChanges(std::function<void()> changed) {
     static DesktopChanges changes;
     static const bool watching = [c] {
         stateAtoms(c);
-        selectRootChildren(c);
+        selectRootProperties(c);
         qGuiApp->installNativeEventFilter(&changes);
         return true;
     }();

@@ -41,11 +41,11 @@ struct DesktopPlace {
 std::vector<DesktopPlace> desktopPlaces(xcb_connection_t* c, std::span<const xcb_window_t> windows);
 
 // Calls `changed` from the event loop after the X events that may change which of the program's
-// windows the desktop shows: the window manager's restacking and moves of the windows on the
-// desktop, a window's minimised state (_NET_WM_STATE, WM_STATE), its mapping and its place. A
-// burst of them calls it once, 20 ms after its first, when Qt has taken them in. The first call
-// selects the changes of the root window's children, on top of what Qt selects there; later calls
-// replace `changed`.
+// windows the desktop shows: the window manager's restacking (_NET_CLIENT_LIST_STACKING, and
+// _NET_ACTIVE_WINDOW for those that raise the window they activate without touching that list),
+// a window's minimised state (_NET_WM_STATE, WM_STATE), its mapping and its place. A burst of
+// them calls it once, 20 ms after its first, when Qt has taken them in. The first call selects the
+// root window's property changes, on top of what Qt selects there; later calls replace `changed`.
 void watchDesktopChanges(std::function<void()> changed);
 
 } // namespace vk

@@ -77,7 +77,15 @@ start_group env -C "$data" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy LD_PRELOAD=
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$program" </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
 
-wait_until 10 window_named "Главная" || fail "the main screen did not appear"
+# What the program has on the X server, for a failure message.
+program_state() {
+    if kill -0 "$program_pid" 2>/dev/null; then
+        echo "running, windows: $(xdotool search --all --pid "$program_pid" 2>/dev/null | tr '\n' ' ')"
+    else
+        echo "ended"
+    fi
+}
+wait_until 10 window_named "Главная" || fail "the main screen did not appear (the program $(program_state))"
 main=$(window_named "Главная")
 wait_until 5 is_viewable "$main" || fail "the main screen was not mapped"
 sleep 0.5
