@@ -1,7 +1,7 @@
 // The music buttons' cost: a track opened and played while the audio device is open (a track
 // switched during the music), and the same once the music was stopped long enough for the device
-// to be closed. Medians and worsts over the repetitions, in milliseconds, on the audio output SDL
-// picks (SDL_AUDIODRIVER).
+// to be closed. Medians and worsts over the repetitions, in milliseconds, on the ALSA device the
+// player opens (VKUSNELLA_AUDIO_DEVICE, "default" when unset).
 //   bench_music [repetitions]
 #include "media/MediaPlayer.h"
 
