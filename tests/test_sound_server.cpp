@@ -111,6 +111,8 @@ class SoundServer {
     // What the sink played since startRecording(), as 16-bit stereo frames at 44.1 kHz.
     std::vector<std::int16_t> recorded() const {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(heard_.size()) / sizeof(std::int16_t));
+        if (samples.empty())
+            return samples;
         std::memcpy(samples.data(), heard_.constData(), samples.size() * sizeof(std::int16_t));
         return samples;
     }
@@ -317,6 +319,8 @@ class SoundServerTest : public QObject {
         const test::DataDir data(test::DataDir::Empty);
         data.write("track.mp3", test::mp3Excerpt("1.mp3", 20000, excerptMs));
         TMediaPlayer player;
+        // As above: the server goes before the player, also when a check fails.
+        const auto serverFirst = qScopeGuard([this] { server_->kill(); });
         player.FileName = "track.mp3";
         player.Open();
         player.Play();
