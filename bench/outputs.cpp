@@ -92,8 +92,10 @@ template <class Function> Function symbol(void* library, const char* name) {
 constexpr int Rate = 44100;
 std::vector<short> tone(double seconds) {
     std::vector<short> samples(static_cast<std::size_t>(seconds * Rate) * 2);
-    for (std::size_t k = 0; k < samples.size(); ++k)
-        samples[k] = static_cast<short>(8000 * std::sin(static_cast<double>(k / 2) * 0.06));
+    for (std::size_t k = 0; k < samples.size(); ++k) {
+        const std::size_t frame = k / 2; // both channels alike
+        samples[k] = static_cast<short>(8000 * std::sin(static_cast<double>(frame) * 0.06));
+    }
     return samples;
 }
 
