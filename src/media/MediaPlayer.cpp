@@ -71,7 +71,11 @@ struct Output {
         writer.join();
     }
 };
-Output output;
+// The output, made at its first use.
+Output& shared() {
+    static Output output;
+    return output;
+}
 
 // The audio stack, once a player has opened its output: every call past Open goes through it.
 const AudioLibrary* audio = nullptr;
@@ -85,12 +89,12 @@ constexpr std::chrono::seconds Grace{1};
 using Lock = std::unique_lock<std::mutex>;
 
 bool trackSounds() {
-    return output.track && !output.track->paused && !output.track->finished;
+    return shared().track && !shared().track->paused && !shared().track->finished;
 }
 
 // Whether the writer has sound to write, or is to end.
 bool writerCalled() {
-    return output.ending || (trackSounds() && !output.lost);
+    return shared().ending || (trackSounds() && !shared().lost);
 }
 
 // The ALSA device the music plays on: "default", which a desktop routes to its sound server, unless
@@ -118,7 +122,7 @@ snd_pcm_t* openPcm(std::string* reason) {
 
 // On the writer, the lock held: closes the device, without the lock while ALSA works.
 void closeDevice(Lock& lock) {
-    snd_pcm_t* device = std::exchange(output.device, nullptr);
+    snd_pcm_t* device = std::exchange(shared().device, nullptr);
     lock.unlock();
     audio->PcmClose(device);
     lock.lock();
@@ -127,14 +131,14 @@ void closeDevice(Lock& lock) {
 // On the writer, the lock held: decodes the next chunk of the track on the channel into chunk;
 // returns its size in bytes.
 std::size_t decodeChunk(std::vector<unsigned char>& chunk) {
-    Track* track = output.track;
+    Track* track = shared().track;
     std::size_t done = 0;
     const int result = audio->Read(track->decoder, chunk.data(), chunk.size(), &done);
     track->frames += static_cast<std::int64_t>(done / BytesPerFrame);
     if (result != MPG123_OK || done < chunk.size())
         track->finished = true;
-    output.sounded = std::any_of(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(done),
-                                 [](unsigned char byte) { return byte != 0; });
+    shared().sounded = std::any_of(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(done),
+                                   [](unsigned char byte) { return byte != 0; });
     return done;
 }
 
@@ -158,7 +162,7 @@ bool writeChunk(snd_pcm_t* device, const unsigned char* frames, std::size_t coun
     if (audio->PcmDelay(device, &queued) == 0 && queued <= 0) {
         const auto due = started + std::chrono::microseconds(written * 1000000 / Rate);
         lock.lock();
-        output.wake.wait_until(lock, due, [] { return output.ending; });
+        shared().wake.wait_until(lock, due, [] { return shared().ending; });
         lock.unlock();
     }
     return true;
@@ -172,13 +176,13 @@ void writeTracks() {
     bool running = false; // the device was written to since it was last prepared
     std::chrono::steady_clock::time_point started;
     std::int64_t written = 0;
-    Lock lock(output.lock);
-    while (!output.ending) {
+    Lock lock(shared().lock);
+    while (!shared().ending) {
         if (!writerCalled()) {
-            output.sounded = false;
-            if (running && output.device) {
-                snd_pcm_t* device = output.device;
-                const bool ended = output.track && output.track->finished;
+            shared().sounded = false;
+            if (running && shared().device) {
+                snd_pcm_t* device = shared().device;
+                const bool ended = shared().track && shared().track->finished;
                 lock.unlock();
                 if (ended)
                     audio->PcmDrain(device);
@@ -187,24 +191,24 @@ void writeTracks() {
                 lock.lock();
                 running = false;
             }
-            if (output.device && !output.wake.wait_for(lock, Grace, writerCalled))
+            if (shared().device && !shared().wake.wait_for(lock, Grace, writerCalled))
                 closeDevice(lock);
-            output.wake.wait(lock, writerCalled);
+            shared().wake.wait(lock, writerCalled);
             continue;
         }
-        if (!output.device) {
+        if (!shared().device) {
             std::string reason;
             lock.unlock();
             snd_pcm_t* device = openPcm(&reason);
             lock.lock();
-            output.device = device;
-            output.lost = !device;
+            shared().device = device;
+            shared().lost = !device;
             continue;
         }
         if (!running) {
-            if (audio->PcmPrepare(output.device) < 0) {
+            if (audio->PcmPrepare(shared().device) < 0) {
                 closeDevice(lock);
-                output.lost = true;
+                shared().lost = true;
                 continue;
             }
             running = true;
@@ -212,19 +216,19 @@ void writeTracks() {
             written = 0;
         }
         const std::size_t bytes = decodeChunk(chunk);
-        snd_pcm_t* device = output.device;
+        snd_pcm_t* device = shared().device;
         lock.unlock();
         const bool wrote = writeChunk(device, chunk.data(), bytes / BytesPerFrame, lock, started, written);
         lock.lock();
         if (!wrote) {
             // Its sound server went away, or it was unplugged: the next Open opens it anew.
             closeDevice(lock);
-            output.lost = true;
-            output.sounded = false;
+            shared().lost = true;
+            shared().sounded = false;
             running = false;
         }
     }
-    if (output.device)
+    if (shared().device)
         closeDevice(lock);
 }
 
@@ -269,24 +273,24 @@ FailedFiles& failedFiles() {
 
 // Whether the shared output is not open, or its device has gone away since.
 bool outputLost() {
-    const Lock lock(output.lock);
-    return !output.writer.joinable() || output.lost;
+    const Lock lock(shared().lock);
+    return !shared().writer.joinable() || shared().lost;
 }
 
 void closeOutput() {
-    Lock lock(output.lock);
-    output.ending = true;
-    output.track = nullptr;
-    output.wake.notify_all();
+    Lock lock(shared().lock);
+    shared().ending = true;
+    shared().track = nullptr;
+    shared().wake.notify_all();
     lock.unlock();
-    if (output.writer.joinable())
-        output.writer.join();
+    if (shared().writer.joinable())
+        shared().writer.join();
     lock.lock();
-    if (output.device)
+    if (shared().device)
         closeDevice(lock);
-    output.ending = false;
-    output.lost = false;
-    output.sounded = false;
+    shared().ending = false;
+    shared().lost = false;
+    shared().sounded = false;
 }
 
 // Opens the audio output: the device, here, so that a missing one fails this open with the
@@ -296,11 +300,11 @@ void openOutput(const QString& path) {
     snd_pcm_t* device = openPcm(&reason);
     if (!device)
         fail(path, "No audio output device: " + reason);
-    const Lock lock(output.lock);
-    output.device = device;
-    output.lost = false;
-    if (!output.writer.joinable())
-        output.writer = std::thread(writeTracks);
+    const Lock lock(shared().lock);
+    shared().device = device;
+    shared().lost = false;
+    if (!shared().writer.joinable())
+        shared().writer = std::thread(writeTracks);
 }
 
 } // namespace
@@ -319,7 +323,7 @@ TMediaPlayer::TMediaPlayer() = default;
 
 TMediaPlayer::~TMediaPlayer() {
     Close();
-    if (audioOpen_ && --output.players == 0)
+    if (audioOpen_ && --shared().players == 0)
         closeOutput();
 }
 
@@ -337,7 +341,7 @@ void TMediaPlayer::openAudio(const QString& path) {
         openOutput(path);
     if (!audioOpen_) {
         audioOpen_ = true;
-        ++output.players;
+        ++shared().players;
     }
 }
 
@@ -404,10 +408,10 @@ void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
     Track& track = device_->track;
-    const Lock lock(output.lock);
+    const Lock lock(shared().lock);
     // The writer opens the device again if it closed it in the silence.
-    output.wake.notify_one();
-    if (output.track == &track && !track.finished) {
+    shared().wake.notify_one();
+    if (shared().track == &track && !track.finished) {
         track.paused = false; // resumes where Stop left it; playing goes on
         return;
     }
@@ -420,7 +424,7 @@ void TMediaPlayer::Play() {
         track.finished = false;
     }
     track.paused = false;
-    output.track = &track;
+    shared().track = &track;
 }
 
 void TMediaPlayer::Stop() {
@@ -428,17 +432,17 @@ void TMediaPlayer::Stop() {
         throw MediaError("No MCI device open");
     // Under the lock the audio thread fills its buffers with: no more of the track is decoded for the
     // device once this returns.
-    const Lock lock(output.lock);
-    if (output.track == &device_->track && !device_->track.finished)
+    const Lock lock(shared().lock);
+    if (shared().track == &device_->track && !device_->track.finished)
         device_->track.paused = true;
 }
 
 void TMediaPlayer::Close() {
     if (!device_)
         return;
-    if (output.track == &device_->track) {
-        const Lock lock(output.lock);
-        output.track = nullptr;
+    if (shared().track == &device_->track) {
+        const Lock lock(shared().lock);
+        shared().track = nullptr;
     }
     device_.reset();
 }
@@ -446,9 +450,9 @@ void TMediaPlayer::Close() {
 TMediaPlayer::Mode TMediaPlayer::mode() const {
     if (!device_)
         return Mode::NotOpen;
-    const Lock lock(output.lock);
+    const Lock lock(shared().lock);
     const Track& track = device_->track;
-    const bool sounding = output.track == &track && !track.paused && !track.finished;
+    const bool sounding = shared().track == &track && !track.paused && !track.finished;
     return sounding ? Mode::Playing : Mode::Stopped;
 }
 
@@ -459,9 +463,9 @@ QString TMediaPlayer::openFile() const {
 double TMediaPlayer::position() const {
     if (!device_)
         return 0.0;
-    const Lock lock(output.lock);
+    const Lock lock(shared().lock);
     const Track& track = device_->track;
-    if (output.track != &track || track.finished)
+    if (shared().track != &track || track.finished)
         return 0.0;
     return static_cast<double>(track.frames) / Rate;
 }
@@ -469,8 +473,8 @@ double TMediaPlayer::position() const {
 bool musicSounds() {
     if (!audio)
         return false;
-    const Lock lock(output.lock);
-    return output.sounded;
+    const Lock lock(shared().lock);
+    return shared().sounded;
 }
 
 } // namespace vk
