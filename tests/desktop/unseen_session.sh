@@ -72,7 +72,7 @@ start_x
 
 : >"$work/paints.log"
 # The probe is built without the sanitizers, whose runtime would otherwise want to come first.
-start_group env -C "$data" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy LD_PRELOAD="$probe" \
+start_group env -C "$data" QT_QPA_PLATFORM=xcb VKUSNELLA_AUDIO_DEVICE=null LD_PRELOAD="$probe" \
     VK_PROBE_END=never VK_PROBE_LOG="$work/paints.log" \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$program" </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
