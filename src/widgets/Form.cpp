@@ -21,7 +21,9 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -40,6 +42,9 @@ namespace {
 // How long the first show waits for the window manager to say which frame it will draw. One that
 // does not answer in time reports the frame once it has drawn it, and the screen is placed again.
 constexpr int FrameAnswerMs = 250;
+
+// How long a screen raised while on show may take to paint what the screens above it covered.
+constexpr int RaisedPaintsWithinMs = 100;
 
 // The frame of the screens with a border, once a window manager has reported it. They all carry
 // the same window flags, so they all get the same frame.
@@ -109,6 +114,24 @@ void followScreensVisibility() {
     }
 }
 
+// Prepares the moves from the screen in front: the screens they lead to decode their pictures
+// ahead, every other hidden screen not kept while hidden gives its pictures back.
+void prepareScreensAhead() {
+    const auto* front = dynamic_cast<const TForm*>(screenInFront());
+    if (!front)
+        return;
+    const std::vector<TForm*> ahead = front->screensAhead();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* screen = dynamic_cast<TForm*>(window);
+        if (!screen || !screen->isHidden())
+            continue;
+        if (std::find(ahead.begin(), ahead.end(), screen) != ahead.end())
+            screen->decodeAhead();
+        else if (!screen->windowLayout().keptWhileHidden)
+            screen->releasePictures();
+    }
+}
+
 } // namespace
 
 TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span<const Ctl> layout)
@@ -165,6 +188,10 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     resize(QRect(0, 0, window.bounds.width, window.bounds.height)
                .marginsRemoved(window.borderless ? QMargins() : AssumedFrame)
                .size());
+    // A screen created while another is in front (in idle time, after the first frame) may be
+    // one of that screen's screens ahead.
+    if (screenInFront())
+        QTimer::singleShot(0, this, [] { guarded(prepareScreensAhead); });
 }
 
 TForm::~TForm() = default;
@@ -376,6 +403,9 @@ void TForm::build(std::span<const Ctl> layout) {
     Inherited inherited{{{client_, windowLayout_.font}}, {{client_, windowLayout_.color}}};
     for (const Ctl& row : layout)
         made.push_back(makeControl(row, inherited));
+    for (const Made& m : made)
+        if (m.row->kind == Kind::Image)
+            images_.push_back(static_cast<TImage*>(m.widget));
     stackControls(made);
     orderTabs(made);
     nameControls(made);
@@ -437,6 +467,10 @@ void TForm::popUpContextMenu() {
 // An edit box takes the keys of its own commands (Ctrl+C among them) before the screen's; one
 // that holds no selection passes the keys of a command that yields to a selection on to it.
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // The expose that paints the first frame of a show: the moves from here are prepared in the
+    // turn after it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && std::exchange(aheadDue_, false))
+        QTimer::singleShot(0, this, [] { guarded(prepareScreensAhead); });
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || event->type() != QEvent::KeyPress || edit->hasSelectedText())
         return QWidget::eventFilter(watched, event);
@@ -624,6 +658,15 @@ void TForm::Show() {
     raise();
     activateWindow();
     followScreensVisibility();
+    // Its moves are prepared once its frame is painted, or a while after it is raised if the
+    // screen was on show and nothing of it needs painting.
+    aheadDue_ = true;
+    windowHandle()->installEventFilter(this);
+    if (!wasHidden)
+        QTimer::singleShot(RaisedPaintsWithinMs, this, [this] {
+            if (std::exchange(aheadDue_, false))
+                guarded(prepareScreensAhead);
+        });
     if (wasHidden && windowLayout_.onShow)
         guarded([this, method = windowLayout_.onShow.method] { (this->*method)(); });
 }
@@ -637,15 +680,23 @@ void TForm::Hide() {
     // what it has drawn goes, unless the screen is kept.
     if (windowLayout_.keptWhileHidden)
         return;
-    // (The controls are no QObject classes of their own: found as widgets, told apart by type.)
-    for (QWidget* control : findChildren<QWidget*>())
-        if (auto* image = dynamic_cast<TImage*>(control))
-            image->releaseEmbedded();
+    releasePictures();
     // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the X11
     // backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
     if (QBackingStore* store = backingStore())
         store->resize(QSize(1, 1));
     malloc_trim(0);
+}
+
+void TForm::decodeAhead(bool everyPage) {
+    for (TImage* image : images_)
+        if (everyPage || image->isVisibleTo(this))
+            image->decodeAhead();
+}
+
+void TForm::releasePictures() {
+    for (TImage* image : images_)
+        image->releaseEmbedded();
 }
 
 // The screen's font goes on when it is first polished (shown), before its controls are: set at

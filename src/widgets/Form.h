@@ -76,6 +76,16 @@ class TForm : public QWidget {
     // The command of the given action row's name; throws LayoutError otherwise.
     QAction* action(const char* name) const;
 
+    // The screens this one's moves lead to, of those created: while this screen is in front, their
+    // pictures are decoded ahead, once its frame is painted, and those of every other hidden screen
+    // not kept while hidden are given back.
+    virtual std::vector<TForm*> screensAhead() const { return {}; }
+    // Starts decoding on workers the embedded still pictures that the screen's next show draws, or
+    // with everyPage those of its pages not current as well (a dish button may select any).
+    void decodeAhead(bool everyPage = false);
+    // Lets go of the embedded still pictures, decoded or decoded ahead.
+    void releasePictures();
+
   protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -113,6 +123,9 @@ class TForm : public QWidget {
     QHash<QString, QAction*> actions_;
     std::vector<TNotifyEvent> commands_; // the action rows' handlers, in the rows' order
     QSet<QString> members_;
+    std::vector<TImage*> images_; // the picture rows' controls
+    // Shown, the screen has its screens ahead prepared once its first frame is painted.
+    bool aheadDue_ = false;
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
     QMargins frameUsed_;
