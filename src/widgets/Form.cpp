@@ -114,8 +114,11 @@ void followScreensVisibility() {
     }
 }
 
-// Prepares the moves from the screen in front: the screens they lead to decode their pictures
-// ahead, every other hidden screen not kept while hidden gives its pictures back.
+// Prepares the moves from the screen in front, in idle time: the screens they lead to get their
+// native window and are polished (a first show would make and measure both on its way to the
+// screen) and decode their pictures ahead; every hidden screen not kept while hidden gives back its
+// window's image, and its pictures unless a move from here leads to it. (Given back as the screen
+// hid, the memory would be unmapped on the way to the next screen's frame.)
 void prepareScreensAhead() {
     const auto* front = dynamic_cast<const TForm*>(screenInFront());
     if (!front)
@@ -125,11 +128,22 @@ void prepareScreensAhead() {
         auto* screen = dynamic_cast<TForm*>(window);
         if (!screen || !screen->isHidden())
             continue;
-        if (std::find(ahead.begin(), ahead.end(), screen) != ahead.end())
+        const bool isAhead = std::find(ahead.begin(), ahead.end(), screen) != ahead.end();
+        if (isAhead) {
+            (void)screen->winId();
+            screen->ensurePolished();
             screen->decodeAhead();
-        else if (!screen->windowLayout().keptWhileHidden)
+        }
+        if (screen->windowLayout().keptWhileHidden)
+            continue;
+        if (!isAhead)
             screen->releasePictures();
+        // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the
+        // X11 backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
+        if (QBackingStore* store = screen->backingStore())
+            store->resize(QSize(1, 1));
     }
+    malloc_trim(0);
 }
 
 } // namespace
@@ -677,15 +691,7 @@ void TForm::Hide() {
     hide();
     followScreensVisibility();
     // The window stays (the window manager need not frame and place it again on the next show);
-    // what it has drawn goes, unless the screen is kept.
-    if (windowLayout_.keptWhileHidden)
-        return;
-    releasePictures();
-    // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the X11
-    // backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
-    if (QBackingStore* store = backingStore())
-        store->resize(QSize(1, 1));
-    malloc_trim(0);
+    // what it has drawn goes, unless the screen is kept, once the screen in front is painted.
 }
 
 void TForm::decodeAhead(bool everyPage) {

@@ -45,7 +45,8 @@ class TForm : public QWidget {
     // Navigation primitives, the only way a screen is shown or hidden. Show makes the screen
     // visible, raises and activates it; its show handler runs only when it goes from hidden to
     // shown. Hide keeps every control's state and the native window; a screen not kept while
-    // hidden (WindowLayout::keptWhileHidden) gives back its window's image and pictures.
+    // hidden (WindowLayout::keptWhileHidden) gives back its window's image and pictures once the
+    // screen in front has painted its frame (the pictures stay if a move from there leads back).
     // (QWidget's own show() and hide() would skip both, so a screen does not offer them.)
     void Show();
     void Hide();
@@ -76,9 +77,9 @@ class TForm : public QWidget {
     // The command of the given action row's name; throws LayoutError otherwise.
     QAction* action(const char* name) const;
 
-    // The screens this one's moves lead to, of those created: while this screen is in front, their
-    // pictures are decoded ahead, once its frame is painted, and those of every other hidden screen
-    // not kept while hidden are given back.
+    // The screens this one's moves lead to, of those created: while this screen is in front, they
+    // are polished and their pictures decoded ahead, once its frame is painted, and those of every
+    // other hidden screen not kept while hidden are given back.
     virtual std::vector<TForm*> screensAhead() const { return {}; }
     // Starts decoding on workers the embedded still pictures that the screen's next show draws, or
     // with everyPage those of its pages not current as well (a dish button may select any).
