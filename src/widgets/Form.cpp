@@ -202,10 +202,15 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     resize(QRect(0, 0, window.bounds.width, window.bounds.height)
                .marginsRemoved(window.borderless ? QMargins() : AssumedFrame)
                .size());
+    aheadTurn_.setSingleShot(true);
+    connect(&aheadTurn_, &QTimer::timeout, this, [this] {
+        aheadDue_ = false;
+        guarded(prepareScreensAhead);
+    });
     // A screen created while another is in front (in idle time, after the first frame) may be
     // one of that screen's screens ahead.
     if (screenInFront())
-        QTimer::singleShot(0, this, [] { guarded(prepareScreensAhead); });
+        aheadTurn_.start(0);
 }
 
 TForm::~TForm() = default;
@@ -483,8 +488,8 @@ void TForm::popUpContextMenu() {
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     // The expose that paints the first frame of a show: the moves from here are prepared in the
     // turn after it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && std::exchange(aheadDue_, false))
-        QTimer::singleShot(0, this, [] { guarded(prepareScreensAhead); });
+    if (watched == windowHandle() && event->type() == QEvent::Expose && aheadDue_)
+        aheadTurn_.start(0);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || event->type() != QEvent::KeyPress || edit->hasSelectedText())
         return QWidget::eventFilter(watched, event);
@@ -677,10 +682,7 @@ void TForm::Show() {
     aheadDue_ = true;
     windowHandle()->installEventFilter(this);
     if (!wasHidden)
-        QTimer::singleShot(RaisedPaintsWithinMs, this, [this] {
-            if (std::exchange(aheadDue_, false))
-                guarded(prepareScreensAhead);
-        });
+        aheadTurn_.start(RaisedPaintsWithinMs);
     if (wasHidden && windowLayout_.onShow)
         guarded([this, method = windowLayout_.onShow.method] { (this->*method)(); });
 }

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -125,8 +126,10 @@ class TForm : public QWidget {
     std::vector<TNotifyEvent> commands_; // the action rows' handlers, in the rows' order
     QSet<QString> members_;
     std::vector<TImage*> images_; // the picture rows' controls
-    // Shown, the screen has its screens ahead prepared once its first frame is painted.
+    // Shown, the screen has its screens ahead prepared once its first frame is painted, in the
+    // turn after it.
     bool aheadDue_ = false;
+    QTimer aheadTurn_;
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
     QMargins frameUsed_;
