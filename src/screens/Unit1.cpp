@@ -93,6 +93,10 @@ void TForm1::FormCreate() {
         std::rethrow_exception(std::exchange(animationError_, nullptr));
 }
 
+std::vector<TForm*> TForm1::screensAhead() const {
+    return {Form9, Form8, Form7};
+}
+
 void TForm1::Image2Click() {
     showThenHide(*Form9, *this);
 }

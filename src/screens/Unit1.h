@@ -6,6 +6,7 @@
 #include "widgets/ScreenHandle.h"
 
 #include <exception>
+#include <vector>
 
 namespace vk {
 
@@ -46,6 +47,9 @@ class TForm1 : public TForm {
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton4Click();
+
+    // The menu (before its first show), the halls and the author screen.
+    std::vector<TForm*> screensAhead() const override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

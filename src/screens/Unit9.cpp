@@ -77,23 +77,32 @@ void TForm9::FormShow() {
     Image2->loadFromFile("3.gif");
 }
 
-// The headers of the first three categories leave the desserts panel as it is.
+std::vector<TForm*> TForm9::screensAhead() const {
+    return {Form2, Form3, Form4, Form5, Form6};
+}
+
+// The headers of the first three categories leave the desserts panel as it is. A panel opened
+// has the photographs of all its category's pages decoded ahead: any of its dishes may be next.
 void TForm9::BitBtn1MouseMove() {
+    Form2->decodeAhead(true);
     Panel1->show();
     Panel2->hide();
     Panel3->hide();
 }
 void TForm9::BitBtn2MouseMove() {
+    Form3->decodeAhead(true);
     Panel2->show();
     Panel3->hide();
     Panel1->hide();
 }
 void TForm9::BitBtn3MouseMove() {
+    Form4->decodeAhead(true);
     Panel3->show();
     Panel2->hide();
     Panel1->hide();
 }
 void TForm9::BitBtn5MouseMove() {
+    Form5->decodeAhead(true);
     Panel4->show();
     Panel1->hide();
     Panel2->hide();

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace vk {
 
@@ -77,6 +78,9 @@ class TForm9 : public TForm {
 
     void BitBtn6Click();
     void Button17Click();
+
+    // The category screens (the current page of each) and the bill.
+    std::vector<TForm*> screensAhead() const override;
 
   private:
     // Each category's panel of dishes with the header that opens it.

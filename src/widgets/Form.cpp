@@ -22,7 +22,9 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStringList>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +43,9 @@ namespace {
 // How long the first show waits for the window manager to say which frame it will draw. One that
 // does not answer in time reports the frame once it has drawn it, and the screen is placed again.
 constexpr int FrameAnswerMs = 250;
+
+// How long a screen raised while on show may take to paint what the screens above it covered.
+constexpr int RaisedPaintsWithinMs = 100;
 
 // The frame of the screens with a border, once a window manager has reported it. They all carry
 // the same window flags, so they all get the same frame.
@@ -119,6 +124,38 @@ void checkScreensVisibility() {
     }
 }
 
+// Prepares the moves from the screen in front, in idle time: the screens they lead to get their
+// native window and are polished (a first show would make and measure both on its way to the
+// screen) and decode their pictures ahead; every hidden screen not kept while hidden gives back its
+// window's image, and its pictures unless a move from here leads to it. (Given back as the screen
+// hid, the memory would be unmapped on the way to the next screen's frame.)
+void prepareScreensAhead() {
+    const auto* front = dynamic_cast<const TForm*>(screenInFront());
+    if (!front)
+        return;
+    const std::vector<TForm*> ahead = front->screensAhead();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* screen = dynamic_cast<TForm*>(window);
+        if (!screen || !screen->isHidden())
+            continue;
+        const bool isAhead = std::find(ahead.begin(), ahead.end(), screen) != ahead.end();
+        if (isAhead) {
+            (void)screen->winId();
+            screen->ensurePolished();
+            screen->decodeAhead();
+        }
+        if (screen->windowLayout().keptWhileHidden)
+            continue;
+        if (!isAhead)
+            screen->releasePictures();
+        // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the
+        // X11 backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
+        if (QBackingStore* store = screen->backingStore())
+            store->resize(QSize(1, 1));
+    }
+    malloc_trim(0);
+}
+
 // On X11 the window manager has its say on a change only once it has acted on it: the check
 // runs after its events (restacking, minimising, mapping, moves) have come in. Elsewhere the
 // program's own state tells at once.
@@ -188,6 +225,15 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     resize(QRect(0, 0, window.bounds.width, window.bounds.height)
                .marginsRemoved(window.borderless ? QMargins() : AssumedFrame)
                .size());
+    aheadTurn_.setSingleShot(true);
+    connect(&aheadTurn_, &QTimer::timeout, this, [this] {
+        aheadDue_ = false;
+        guarded(prepareScreensAhead);
+    });
+    // A screen created while another is in front (in idle time, after the first frame) may be
+    // one of that screen's screens ahead.
+    if (screenInFront())
+        aheadTurn_.start(0);
 }
 
 TForm::~TForm() = default;
@@ -399,6 +445,9 @@ void TForm::build(std::span<const Ctl> layout) {
     Inherited inherited{{{client_, windowLayout_.font}}, {{client_, windowLayout_.color}}};
     for (const Ctl& row : layout)
         made.push_back(makeControl(row, inherited));
+    for (const Made& m : made)
+        if (m.row->kind == Kind::Image)
+            images_.push_back(static_cast<TImage*>(m.widget));
     stackControls(made);
     orderTabs(made);
     nameControls(made);
@@ -460,6 +509,10 @@ void TForm::popUpContextMenu() {
 // An edit box takes the keys of its own commands (Ctrl+C among them) before the screen's; one
 // that holds no selection passes the keys of a command that yields to a selection on to it.
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // The expose that paints the first frame of a show: the moves from here are prepared in the
+    // turn after it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && aheadDue_)
+        aheadTurn_.start(0);
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || event->type() != QEvent::KeyPress || edit->hasSelectedText())
         return QWidget::eventFilter(watched, event);
@@ -647,6 +700,12 @@ void TForm::Show() {
     raise();
     activateWindow();
     followScreensVisibility();
+    // Its moves are prepared once its frame is painted, or a while after it is raised if the
+    // screen was on show and nothing of it needs painting.
+    aheadDue_ = true;
+    windowHandle()->installEventFilter(this);
+    if (!wasHidden)
+        aheadTurn_.start(RaisedPaintsWithinMs);
     if (wasHidden && windowLayout_.onShow)
         guarded([this, method = windowLayout_.onShow.method] { (this->*method)(); });
 }
@@ -657,18 +716,18 @@ void TForm::Hide() {
     hide();
     followScreensVisibility();
     // The window stays (the window manager need not frame and place it again on the next show);
-    // what it has drawn goes, unless the screen is kept.
-    if (windowLayout_.keptWhileHidden)
-        return;
-    // (The controls are no QObject classes of their own: found as widgets, told apart by type.)
-    for (QWidget* control : findChildren<QWidget*>())
-        if (auto* image = dynamic_cast<TImage*>(control))
-            image->releaseEmbedded();
-    // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the X11
-    // backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
-    if (QBackingStore* store = backingStore())
-        store->resize(QSize(1, 1));
-    malloc_trim(0);
+    // what it has drawn goes, unless the screen is kept, once the screen in front is painted.
+}
+
+void TForm::decodeAhead(bool everyPage) {
+    for (TImage* image : images_)
+        if (everyPage || image->isVisibleTo(this))
+            image->decodeAhead();
+}
+
+void TForm::releasePictures() {
+    for (TImage* image : images_)
+        image->releaseEmbedded();
 }
 
 // The screen's font goes on when it is first polished (shown), before its controls are: set at

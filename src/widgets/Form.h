@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <map>
@@ -45,7 +46,8 @@ class TForm : public QWidget {
     // Navigation primitives, the only way a screen is shown or hidden. Show makes the screen
     // visible, raises and activates it; its show handler runs only when it goes from hidden to
     // shown. Hide keeps every control's state and the native window; a screen not kept while
-    // hidden (WindowLayout::keptWhileHidden) gives back its window's image and pictures.
+    // hidden (WindowLayout::keptWhileHidden) gives back its window's image and pictures once the
+    // screen in front has painted its frame (the pictures stay if a move from there leads back).
     // (QWidget's own show() and hide() would skip both, so a screen does not offer them.)
     void Show();
     void Hide();
@@ -75,6 +77,16 @@ class TForm : public QWidget {
     const WindowLayout& windowLayout() const { return windowLayout_; }
     // The command of the given action row's name; throws LayoutError otherwise.
     QAction* action(const char* name) const;
+
+    // The screens this one's moves lead to, of those created: while this screen is in front, they
+    // are polished and their pictures decoded ahead, once its frame is painted, and those of every
+    // other hidden screen not kept while hidden are given back.
+    virtual std::vector<TForm*> screensAhead() const { return {}; }
+    // Starts decoding on workers the embedded still pictures that the screen's next show draws, or
+    // with everyPage those of its pages not current as well (a dish button may select any).
+    void decodeAhead(bool everyPage = false);
+    // Lets go of the embedded still pictures, decoded or decoded ahead.
+    void releasePictures();
 
   protected:
     bool event(QEvent* event) override;
@@ -113,6 +125,11 @@ class TForm : public QWidget {
     QHash<QString, QAction*> actions_;
     std::vector<TNotifyEvent> commands_; // the action rows' handlers, in the rows' order
     QSet<QString> members_;
+    std::vector<TImage*> images_; // the picture rows' controls
+    // Shown, the screen has its screens ahead prepared once its first frame is painted, in the
+    // turn after it.
+    bool aheadDue_ = false;
+    QTimer aheadTurn_;
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
     QMargins frameUsed_;

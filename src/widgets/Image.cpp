@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <chrono>
+
 namespace vk {
 
 namespace {
@@ -176,13 +178,16 @@ void TImage::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
-// An embedded still picture is decoded again from the program when it is next painted; movies and
-// pictures from files stay, as the file may have changed since.
+// An embedded still picture is decoded again from the program when it is next painted or decoded
+// ahead; movies and pictures from files stay, as the file may have changed since. One still being
+// decoded ahead is left to its worker (waiting for it here would hold up the thread that hides).
 void TImage::releaseEmbedded() {
     if (picture_ && !picture_->movie && source_.startsWith(QLatin1Char(':'))) {
         picture_.reset();
         pendingResource_ = source_;
     }
+    if (ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        ahead_ = {};
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent* event) {

@@ -24,7 +24,8 @@ class TImage : public TControlOf<QWidget> {
     // Starts decoding the embedded still picture on a worker, for the size the box has now; the box
     // takes the result when it first needs its picture. (A movie is decoded where it plays.)
     void decodeAhead();
-    // Lets go of an embedded still picture, which is decoded again when next painted.
+    // Lets go of an embedded still picture, decoded or decoded ahead; it is decoded again when next
+    // painted.
     void releaseEmbedded();
     // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
     void loadFromFile(const QString& path);

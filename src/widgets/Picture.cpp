@@ -150,7 +150,13 @@ bool isComplete(const QByteArray& format, const QByteArray& data) {
     return true;
 }
 
+thread_local std::uint64_t stillsDecoded = 0;
+
 } // namespace
+
+std::uint64_t stillsDecodedOnThisThread() {
+    return stillsDecoded;
+}
 
 QImage scaledTo(const QImage& image, QSize drawnSize) {
     QImage drawn = drawnSize.isEmpty() || image.size() == drawnSize
@@ -209,6 +215,7 @@ std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize) {
             reader.setScaledSize(
                 QSize((own.width() + reduced - 1) / reduced, (own.height() + reduced - 1) / reduced));
     }
+    ++stillsDecoded;
     const QImage image = reader.read();
     if (image.isNull())
         return nullptr;

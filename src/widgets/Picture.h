@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 
@@ -49,6 +50,10 @@ std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawn
 // the bound of its kind, or a picture of too many pixels, is refused before it is read or decoded.
 // Throws PictureError with the message the user sees, which names the file.
 std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize);
+
+// How many still pictures the calling thread has decoded so far: the screens decode theirs ahead,
+// on workers, so that the thread that shows them decodes none during a move.
+std::uint64_t stillsDecodedOnThisThread();
 
 // The still image at drawnSize: the image itself when it has that size, else a smooth scale of it.
 QImage scaledTo(const QImage& image, QSize drawnSize);
