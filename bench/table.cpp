@@ -229,37 +229,55 @@ double syntheticMicros(int fields, int repetitions) {
     });
 }
 
-// Each build's phases: the median time each mark was reached and the median of the time from the
-// mark before it, in the order of the median times; the window with text's probe moments beside.
+// The median time each phase mark of a program's runs was reached, by name, and the names in the
+// order of those times.
+struct PhaseMedians {
+    std::vector<std::string> names;
+    std::map<std::string, double> at, step; // step: the median time from the mark before
+};
+
+PhaseMedians phaseMedians(const ProbeFigures& figures) {
+    PhaseMedians medians;
+    std::map<std::string, std::vector<double>> at, step;
+    for (const ProbeRun& run : figures.runs) {
+        if (!run.ok)
+            continue;
+        for (std::size_t k = 0; k < run.phases.size(); ++k) {
+            const auto& [name, ms] = run.phases[k];
+            if (at[name].empty())
+                medians.names.push_back(name);
+            at[name].push_back(ms);
+            step[name].push_back(k == 0 ? ms : ms - run.phases[k - 1].second);
+        }
+    }
+    for (const std::string& name : medians.names) {
+        medians.at[name] = median(at[name]);
+        medians.step[name] = median(step[name]);
+    }
+    std::stable_sort(
+        medians.names.begin(), medians.names.end(),
+        [&](const std::string& a, const std::string& b) { return medians.at[a] < medians.at[b]; });
+    return medians;
+}
+
+// Each build's phases beside the window with text's, for the phases both mark.
 void printPhases(const std::vector<std::string>& builds, std::map<std::string, ProbeFigures>& startup,
                  const ProbeFigures& text) {
+    const PhaseMedians reference = phaseMedians(text);
     for (const std::string& build : builds) {
-        std::vector<std::string> names;
-        std::map<std::string, std::vector<double>> at, step;
-        for (const ProbeRun& run : startup[build].runs) {
-            if (!run.ok)
-                continue;
-            for (std::size_t k = 0; k < run.phases.size(); ++k) {
-                const auto& [name, ms] = run.phases[k];
-                if (at[name].empty())
-                    names.push_back(name);
-                at[name].push_back(ms);
-                step[name].push_back(k == 0 ? ms : ms - run.phases[k - 1].second);
-            }
+        const PhaseMedians phases = phaseMedians(startup[build]);
+        std::printf(
+            "Phases of %s (ms from just before the process starts, medians; the mark before is "
+            "the row above):\n\n| Phase | Reached | Since the mark before | Window with text: reached | "
+            "since the mark before |\n|---|---|---|---|---|\n",
+            build == "program" ? "Вкуснелла" : build.c_str());
+        for (const std::string& name : phases.names) {
+            std::printf("| %s | %.1f | %.1f |", name.c_str(), phases.at.at(name), phases.step.at(name));
+            if (reference.at.count(name))
+                std::printf(" %.1f | %.1f |\n", reference.at.at(name), reference.step.at(name));
+            else
+                std::printf(" | |\n");
         }
-        if (names.size() <= 3)
-            continue; // a build without marks
-        std::stable_sort(names.begin(), names.end(), [&](const std::string& a, const std::string& b) {
-            return median(at[a]) < median(at[b]);
-        });
-        std::printf("Phases of %s (ms from just before the process starts; medians; the window with text "
-                    "reaches main() at %.1f, its expose at %.1f, its first picture at %.1f):\n\n"
-                    "| Phase | Reached | Since the mark before | Runs |\n|---|---|---|---|\n",
-                    build == "program" ? "Вкуснелла" : build.c_str(), text.of(&ProbeRun::toMainMs),
-                    text.of(&ProbeRun::exposeMs), text.of(&ProbeRun::paintedMs));
-        for (const std::string& name : names)
-            std::printf("| %s | %.1f | %.1f | %zu |\n", name.c_str(), median(at[name]), median(step[name]),
-                        at[name].size());
         std::printf("\n");
     }
 }
