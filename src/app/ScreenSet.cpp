@@ -128,6 +128,7 @@ void createScreens(Music music) {
 void createMainScreen() {
     mainScreenAloneEnds();
     quitKeyEnds();
+    TForm1::readAnimationAhead();
     ScreenSet.front().create();
     for (std::size_t k = 1; k < ScreenSet.size(); ++k)
         ScreenSet[k].createLater();

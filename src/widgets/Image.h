@@ -26,6 +26,8 @@ class TImage : public TControlOf<QWidget> {
     void decodeAhead();
     // Lets go of an embedded still picture, which is decoded again when next painted.
     void releaseEmbedded();
+    // The device pixels a picture of a box of this size covers at this pixel ratio.
+    static QSize drawnSizeOf(QSize size, qreal devicePixelRatio);
     // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
     void loadFromFile(const QString& path);
 
@@ -63,6 +65,9 @@ class TImage : public TControlOf<QWidget> {
     QSize drawnSize() const;
     void ensureDecoded() const;
     void install(std::unique_ptr<Picture> picture, const QString& source);
+    // An animation read ahead whose movie has not started: it shows its first frame until then.
+    bool movieToStart() const;
+    void startMovie();
 
     mutable std::unique_ptr<Picture> picture_;
     mutable QString pendingResource_;

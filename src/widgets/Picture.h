@@ -28,17 +28,22 @@ struct Picture {
     Picture& operator=(const Picture&) = delete;
 
     QByteArray data; // a movie's file; empty for a still picture
+    // A still picture; for an animation read ahead, its first frame until its movie starts.
     QImage still;
     std::unique_ptr<QBuffer> buffer;
     std::unique_ptr<QMovie> movie;
     QSize size; // the picture's own size, in pixels of the file
 };
 
+// When an animation's movie starts: at once, or (off the thread that shows it) once its first
+// frame, decoded here, was drawn; the movie is then made over the data on the thread that shows it.
+enum class Movie { Started, Later };
+
 // Decodes picture data (JPEG, bitmap, GIF) for drawing on drawnSize device pixels (an empty size
 // keeps the picture's own size); nullptr when it is not a whole, valid picture. A picture that
-// claims more pixels than the program decodes throws std::runtime_error with the sizes. A movie is started
-// here, which decodes its first frame.
-std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize);
+// claims more pixels than the program decodes throws std::runtime_error with the sizes. A movie
+// started here decodes its first frame; a later one has it in `still`, and no movie yet.
+std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize, Movie movie = Movie::Started);
 
 // Decodes an embedded picture (a Qt resource); nullptr when there is none or it is not valid.
 std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawnSize);
@@ -49,6 +54,11 @@ std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawn
 // the bound of its kind, or a picture of too many pixels, is refused before it is read or decoded.
 // Throws PictureError with the message the user sees, which names the file.
 std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize);
+
+// Starts loading a picture file on a worker, as the next loadPictureFile of the same file and size
+// would (an animation with its first frame decoded and its movie not started), and hands the result
+// to that call, failure included. Any other call waits for the worker first.
+void readPictureFileAhead(const QString& absolutePath, QSize drawnSize);
 
 // The still image at drawnSize: the image itself when it has that size, else a smooth scale of it.
 QImage scaledTo(const QImage& image, QSize drawnSize);
