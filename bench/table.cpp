@@ -419,8 +419,8 @@ int run(int argc, char** argv) {
         std::printf(" %.1f | %.1f (x %.2f) | %s |\n", text.of(figure), startup["empty"].of(figure),
                     startup["empty"].ratio(text, figure), goal);
     };
-    timed("First expose", &ProbeRun::exposeMs, "x 1.2");
-    timed("First painted frame", &ProbeRun::paintedMs, "x 1.3");
+    timed("First expose", &ProbeRun::exposeMs, "x 1.1");
+    timed("First painted frame", &ProbeRun::paintedMs, "x 1.2");
     timed("Of it, before main()", &ProbeRun::toMainMs, "");
     std::printf("| Peak RSS at first expose (MiB) |");
     for (const std::string& build : builds)

@@ -9,7 +9,9 @@
 #include <QMovie>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
+#include <QTimerEvent>
+
+#include <utility>
 
 namespace vk {
 
@@ -101,6 +103,15 @@ void TImage::startMovie() {
     followVisibility(covered_);
 }
 
+void TImage::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != movieStart_) {
+        TControlOf<QWidget>::timerEvent(event);
+        return;
+    }
+    killTimer(std::exchange(movieStart_, 0));
+    startMovie();
+}
+
 bool TImage::isAnimating() const {
     return picture_ && picture_->movie && picture_->movie->state() == QMovie::Running;
 }
@@ -161,7 +172,8 @@ void TImage::paintEvent(QPaintEvent*) {
     if (movieToStart()) {
         // An animation read ahead shows its first frame, and its movie starts once that is on show.
         image = scaledTo(picture_->still, drawn);
-        QTimer::singleShot(0, this, [this] { startMovie(); });
+        if (movieStart_ == 0)
+            movieStart_ = startTimer(0);
     } else if (picture_->movie) {
         if (picture_->movie->scaledSize() != drawn)
             picture_->movie->setScaledSize(drawn);

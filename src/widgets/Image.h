@@ -60,6 +60,7 @@ class TImage : public TControlOf<QWidget> {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
   private:
     QSize drawnSize() const;
@@ -74,6 +75,7 @@ class TImage : public TControlOf<QWidget> {
     mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
     QString source_;
     bool covered_ = false;
+    int movieStart_ = 0; // the timer that starts a movie read ahead, once its first frame is drawn
 };
 
 } // namespace vk
