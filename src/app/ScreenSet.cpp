@@ -21,6 +21,7 @@
 #include "screens/Unit9.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/Fonts.h"
+#include "widgets/Picture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -210,6 +211,8 @@ void showMainScreen() {
 void destroyScreens() {
     for (auto entry = ScreenSet.rbegin(); entry != ScreenSet.rend(); ++entry)
         entry->destroy();
+    // A main screen destroyed before it was shown (a signal, a start handed over) took nothing.
+    dropPictureFileAhead();
 }
 
 namespace {

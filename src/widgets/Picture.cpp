@@ -325,6 +325,13 @@ void readPictureFileAhead(const QString& absolutePath, QSize drawnSize) {
                   std::async(std::launch::async, loadFile, absolutePath, drawnSize, Movie::Later)});
 }
 
+void dropPictureFileAhead() {
+    if (std::optional<FileAhead>& ahead = fileAhead()) {
+        ahead->picture.wait();
+        ahead.reset();
+    }
+}
+
 std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize) {
     if (std::optional<FileAhead>& ahead = fileAhead()) {
         // Taken, or waited for and dropped: the files that failed and the pictures decoded are

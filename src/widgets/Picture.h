@@ -60,6 +60,10 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
 // to that call, failure included. Any other call waits for the worker first.
 void readPictureFileAhead(const QString& absolutePath, QSize drawnSize);
 
+// Waits for a file still read ahead that no call took, and lets go of it: its worker uses the
+// application object's image plugins, so it ends before they go.
+void dropPictureFileAhead();
+
 // The still image at drawnSize: the image itself when it has that size, else a smooth scale of it.
 QImage scaledTo(const QImage& image, QSize drawnSize);
 
