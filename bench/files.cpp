@@ -206,8 +206,8 @@ int run(int argc, char** argv) {
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (std::getenv("SDL_AUDIODRIVER") == nullptr)
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (std::getenv("VKUSNELLA_AUDIO_DEVICE") == nullptr)
+        setenv("VKUSNELLA_AUDIO_DEVICE", "null", 1);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     TimedApplication app(argc, argv);
     prepareApplication();

@@ -1,7 +1,8 @@
 // The music buttons' cost: a track opened and played while the audio device is open (a track
 // switched during the music), and the same once the music was stopped long enough for the device
-// to be closed. Medians and worsts over the repetitions, in milliseconds, on the audio output SDL
-// picks (SDL_AUDIODRIVER).
+// to be closed, with how long after that button the track's first frames are written. Medians and
+// worsts over the repetitions, in milliseconds, on the ALSA device the player opens
+// (VKUSNELLA_AUDIO_DEVICE, "default" when unset).
 //   bench_music [repetitions]
 #include "media/MediaPlayer.h"
 
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QDir::setCurrent(QStringLiteral(VK_DATA_DIR));
     vk::TMediaPlayer player;
-    std::vector<double> playing, afterSilence;
+    std::vector<double> playing, afterSilence, backAfterSilence;
     try {
         openAndPlayMs(player, "1.mp3");
         for (int k = 0; k < repetitions; ++k) {
@@ -52,7 +54,13 @@ int main(int argc, char** argv) {
             playing.push_back(openAndPlayMs(player, k % 2 ? "1.mp3" : "2.mp3"));
             player.Stop();
             QTest::qWait(2500); // the device closes within a second of silence
+            QElapsedTimer sinceButton;
+            sinceButton.start();
             afterSilence.push_back(openAndPlayMs(player, "3.mp3"));
+            // The output opens again off the button: the track's first frames go to the device then.
+            while (player.position() == 0.0 && sinceButton.elapsed() < 2000)
+                QThread::usleep(50);
+            backAfterSilence.push_back(static_cast<double>(sinceButton.nsecsElapsed()) / 1e6);
         }
     } catch (const vk::MediaError& error) {
         std::fprintf(stderr, "bench_music: %s\n", error.what());
@@ -61,5 +69,6 @@ int main(int argc, char** argv) {
     std::printf("| Music button | Median ms | Worst ms |\n|---|---|---|\n");
     print("another track while one plays", playing);
     print("a track after the music was stopped", afterSilence);
+    print("the same, until its first frames are written", backAfterSilence);
     return 0;
 }

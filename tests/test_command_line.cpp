@@ -19,7 +19,7 @@ class CommandLineTest : public QObject {
         environment.remove("AT_SPI_BUS_ADDRESS");
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vkusnella-test-bus");
         environment.insert("QT_QPA_PLATFORM", platform);
-        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("VKUSNELLA_AUDIO_DEVICE", "null");
         return environment;
     }
 

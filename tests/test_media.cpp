@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <SDL2/SDL.h>
 #include <unistd.h>
 
 using namespace vk;
@@ -45,17 +44,6 @@ class AsUnprivilegedUser {
   private:
     bool wasRoot;
 };
-
-// The process's audio threads, by the names SDL gives them ("SDLAudioP1"...).
-int audioThreads() {
-    int threads = 0;
-    for (const QString& task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
-        if (name.open(QIODevice::ReadOnly) && name.read(64).startsWith("SDLAudio"))
-            ++threads;
-    }
-    return threads;
-}
 
 } // namespace
 
@@ -143,16 +131,15 @@ class MediaTest : public QObject {
     }
 
     void noAudioOutputFailsOpenAndALaterOpenRetries() {
-        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
-        qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        const QByteArray device = qgetenv("VKUSNELLA_AUDIO_DEVICE");
+        qputenv("VKUSNELLA_AUDIO_DEVICE", "no-such-device");
         player->FileName = "long.mp3";
         const QString message = messageOf(*player, &TMediaPlayer::Open);
-        qputenv("SDL_AUDIODRIVER", driver);
-        const QString head =
-            "Cannot open media file \"" + data->file("long.mp3") + "\". No audio output device: ";
-        QVERIFY2(message.startsWith(head) && message.size() > head.size(), qPrintable(message));
+        qputenv("VKUSNELLA_AUDIO_DEVICE", device);
+        QCOMPARE(message, "Cannot open media file \"" + data->file("long.mp3") +
+                              "\". No audio output device: No such file or directory");
         QCOMPARE(player->mode(), Mode::NotOpen);
-        QCOMPARE(SDL_WasInit(0), Uint32(0));
+        QVERIFY(!test::musicOutputOpen());
 
         openAndPlay("long.mp3");
     }
@@ -227,30 +214,35 @@ class MediaTest : public QObject {
         QTRY_VERIFY(player->position() > stoppedAt + 0.2);
     }
 
-    // Silence costs nothing: stopped or at its end, the music leaves no audio thread waking to
-    // play silence, and playing again brings the sound back at once.
-    void silenceLeavesNoAudioThread_data() {
+    // Silence costs nothing: stopped or at its end, the music leaves no thread of the output
+    // waking, and playing again brings the sound back at once.
+    void silenceWakesNoThread_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("stopped");
         QTest::newRow("stopped") << "long.mp3" << true;
         QTest::newRow("played to its end") << "short.mp3" << false;
     }
-    void silenceLeavesNoAudioThread() {
+    void silenceWakesNoThread() {
         QFETCH(QString, file);
         QFETCH(bool, stopped);
         openAndPlay(file);
-        QTRY_COMPARE(audioThreads(), 1); // named once it runs
+        QVERIFY(test::musicOutputOpen());
+        qint64 wakes = test::otherThreadsWakes();
+        QTest::qWait(200);
+        QVERIFY(test::otherThreadsWakes() > wakes); // the sound is written as it plays
         if (stopped)
             player->Stop();
         QTRY_COMPARE_WITH_TIMEOUT(player->mode(), Mode::Stopped, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(audioThreads(), 0, 3000);
+        QTest::qWait(1500); // the output's second of grace
+        wakes = test::otherThreadsWakes();
+        QTest::qWait(1000);
+        QCOMPARE(test::otherThreadsWakes(), wakes);
         QCOMPARE(player->mode(), Mode::Stopped);
         QElapsedTimer timer;
         timer.start();
         player->Play();
         QVERIFY(timer.elapsed() < 500);
         QCOMPARE(player->mode(), Mode::Playing);
-        QTRY_COMPARE(audioThreads(), 1);
         QTRY_VERIFY(musicSounds());
     }
 
@@ -302,18 +294,18 @@ class MediaTest : public QObject {
 
     void playersOneAfterAnother() {
         player.reset();
-        QCOMPARE(SDL_WasInit(0), Uint32(0));
+        QVERIFY(!test::musicOutputOpen());
         for (int round = 0; round < 3; ++round) {
             {
                 TMediaPlayer next;
-                QCOMPARE(SDL_WasInit(0), Uint32(0)); // nothing until the first Open
+                QVERIFY(!test::musicOutputOpen()); // nothing until the first Open
                 next.FileName = "long.mp3";
                 next.Open();
                 next.Play();
                 QCOMPARE(next.mode(), TMediaPlayer::Mode::Playing);
                 QTRY_VERIFY(next.position() > 0.1);
             }
-            QCOMPARE(SDL_WasInit(0), Uint32(0)); // the destructor halted the music and shut SDL down
+            QVERIFY(!test::musicOutputOpen()); // the destructor halted the music and closed the output
         }
         player = std::make_unique<TMediaPlayer>(); // for cleanup
     }

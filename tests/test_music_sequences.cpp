@@ -7,8 +7,6 @@
 
 #include <QTest>
 
-#include <SDL2/SDL.h>
-
 using namespace vk;
 using Mode = TMediaPlayer::Mode;
 
@@ -155,7 +153,7 @@ class MusicSequencesTest : public QObject {
 
         player = nullptr;
         fx->destroyScreens();
-        QCOMPARE(SDL_WasInit(0), Uint32(0)); // halted, freed and closed with the main screen
+        QVERIFY(!test::musicOutputOpen()); // halted, freed and closed with the main screen
     }
 };
 

@@ -34,7 +34,7 @@ constexpr qint64 EndsWithinMs = 1000;
 // What the program is started with: offscreen, the row's audio driver, a session bus address with
 // no bus behind it (never the one this test runs in, where another copy of the program could
 // answer for it), the sanitizers' settings, and the probe that marks the start of main().
-QProcessEnvironment programEnvironment(const vk::test::DataDir& data, const QString& audioDriver) {
+QProcessEnvironment programEnvironment(const vk::test::DataDir& data, const QString& audioDevice) {
     const QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
     QProcessEnvironment environment;
     for (const char* name : {"PATH", "HOME", "LANG", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
@@ -42,7 +42,7 @@ QProcessEnvironment programEnvironment(const vk::test::DataDir& data, const QStr
             environment.insert(name, inherited.value(name));
     environment.insert("ASAN_OPTIONS", inherited.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
     environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("SDL_AUDIODRIVER", audioDriver);
+    environment.insert("VKUSNELLA_AUDIO_DEVICE", audioDevice);
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + data.file("no-bus"));
     environment.insert("LD_PRELOAD", VK_MAIN_PROBE);
     return environment;
@@ -101,37 +101,26 @@ class SessionSignalsTest : public QObject {
         QVERIFY2(took < EndsWithinMs, qPrintable(QStringLiteral("took %1 ms").arg(took)));
     }
 
-    // Whether the audio library's device thread runs, that is, the device is open.
-    static bool audioDeviceOpen(qint64 pid) {
-        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
-        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile name(tasks.filePath(task + "/comm"));
-            if (name.open(QIODevice::ReadOnly) && name.readAll().startsWith("SDLAudio"))
-                return true;
-        }
-        return false;
-    }
-
   private slots:
     void signalEndsTheProgram_data() {
         QTest::addColumn<int>("signal");
-        QTest::addColumn<QString>("audioDriver");
+        QTest::addColumn<QString>("audioDevice");
         QTest::addColumn<bool>("ignoredAtStart");
         for (const auto& [name, number] :
              {std::pair{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}}) {
-            QTest::addRow("%s, audio device open", name) << number << "dummy" << false;
-            QTest::addRow("%s, no audio device", name) << number << "no-such-driver" << false;
+            QTest::addRow("%s, audio device open", name) << number << "null" << false;
+            QTest::addRow("%s, no audio device", name) << number << "no-such-device" << false;
         }
-        QTest::addRow("SIGHUP ignored at start (nohup)") << int(SIGHUP) << "dummy" << true;
-        QTest::addRow("SIGINT ignored at start (background job)") << int(SIGINT) << "dummy" << true;
+        QTest::addRow("SIGHUP ignored at start (nohup)") << int(SIGHUP) << "null" << true;
+        QTest::addRow("SIGINT ignored at start (background job)") << int(SIGINT) << "null" << true;
     }
     void signalEndsTheProgram() {
         QFETCH(int, signal);
-        QFETCH(QString, audioDriver);
+        QFETCH(QString, audioDevice);
         QFETCH(bool, ignoredAtStart);
         const vk::test::DataDir data;
         QProcess program;
-        program.setProcessEnvironment(programEnvironment(data, audioDriver));
+        program.setProcessEnvironment(programEnvironment(data, audioDevice));
         program.setWorkingDirectory(data.path());
         // The three start at their default actions, whatever this test inherited; the row's signal
         // is ignored, as nohup or a shell does, when the row says so.
@@ -144,17 +133,18 @@ class SessionSignalsTest : public QObject {
         QVERIFY2(waitForMain(program), "the program's main() did not run");
         const qint64 pid = program.processId();
 
-        const bool withDevice = audioDriver == "dummy";
+        const bool withDevice = audioDevice == "null";
         const qulonglong wanted =
             (bit(SIGTERM) | bit(SIGINT) | bit(SIGHUP)) & ~(ignoredAtStart ? bit(signal) : 0);
         QDeadlineTimer ready(20000);
-        while (!(caughtOfTheThree(pid) != 0 && (!withDevice || audioDeviceOpen(pid))) && !ready.hasExpired())
+        while (!(caughtOfTheThree(pid) != 0 && (!withDevice || vk::test::musicOutputOpen(pid))) &&
+               !ready.hasExpired())
             QTest::qWait(10);
         QVERIFY2(!ready.hasExpired(), "the program did not get ready");
         QTest::qWait(300); // the main screen shown, or the error box up
         QCOMPARE(caughtOfTheThree(pid), wanted);
         QCOMPARE(program.state(), QProcess::Running);
-        QCOMPARE(audioDeviceOpen(pid), withDevice);
+        QCOMPARE(vk::test::musicOutputOpen(pid), withDevice);
 
         if (ignoredAtStart) {
             QCOMPARE(::kill(static_cast<pid_t>(pid), signal), 0);
@@ -188,7 +178,7 @@ class SessionSignalsTest : public QObject {
             std::vector<std::unique_ptr<QTimer>> timers;
             for (int k = 0; k < Together && first + k < runs; ++k) {
                 auto& program = batch.emplace_back(std::make_unique<QProcess>());
-                program->setProcessEnvironment(programEnvironment(data, "dummy"));
+                program->setProcessEnvironment(programEnvironment(data, "null"));
                 program->setWorkingDirectory(data.path());
                 QProcess* process = program.get();
                 process->setReadChannel(QProcess::StandardError);

@@ -3,6 +3,7 @@
 #include "screens/Unit1.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
+#include "support/Tones.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -110,6 +111,8 @@ class SoundServer {
     // What the sink played since startRecording(), as 16-bit stereo frames at 44.1 kHz.
     std::vector<std::int16_t> recorded() const {
         std::vector<std::int16_t> samples(static_cast<std::size_t>(heard_.size()) / sizeof(std::int16_t));
+        if (samples.empty())
+            return samples;
         std::memcpy(samples.data(), heard_.constData(), samples.size() * sizeof(std::int16_t));
         return samples;
     }
@@ -223,7 +226,7 @@ TSpeedButton* buttonFor(const QString& caption) {
 
 } // namespace
 
-// The program's music on a real sound server (pulseaudio, through SDL's pulseaudio driver) that is
+// The program's music on a real sound server (pulseaudio, through ALSA's pulse device) that is
 // killed while a track plays and started again: while it is away each music button says that
 // there is no audio output, as at start-up; once it is back the next button opens the output anew
 // and plays its track from the start, one stream on the server, the track's own sound on its sink.
@@ -237,7 +240,7 @@ class SoundServerTest : public QObject {
     void initTestCase() {
         QVERIFY(folder_.isValid());
         server_.emplace(folder_.path());
-        qputenv("SDL_AUDIODRIVER", "pulseaudio");
+        qputenv("VKUSNELLA_AUDIO_DEVICE", "pulse");
         qputenv("PULSE_SERVER", server_->address().toUtf8());
     }
     void init() {
@@ -299,6 +302,42 @@ class SoundServerTest : public QObject {
             alike, recorded.size(), track.size(), soundStart(recorded), soundStart(track));
         // A loaded machine may leave a gap in the sound; another part of the track would not be alike.
         QVERIFY2(alike > 0.6, qPrintable(QString::number(alike)));
+    }
+
+    // Silence on the sound server costs nothing: a second after the music stops or ends the
+    // output has let its stream go and no thread of it wakes; the next Play brings the stream and
+    // the track's sound back.
+    void silenceLetsTheStreamGo_data() {
+        QTest::addColumn<int>("excerptMs"); // how long the track plays
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("stopped") << 20000 << true;
+        QTest::newRow("played to its end") << 400 << false;
+    }
+    void silenceLetsTheStreamGo() {
+        QFETCH(int, excerptMs);
+        QFETCH(bool, stopped);
+        const test::DataDir data(test::DataDir::Empty);
+        data.write("track.mp3", test::mp3Excerpt("1.mp3", 20000, excerptMs));
+        TMediaPlayer player;
+        // As above: the server goes before the player, also when a check fails.
+        const auto serverFirst = qScopeGuard([this] { server_->kill(); });
+        player.FileName = "track.mp3";
+        player.Open();
+        player.Play();
+        QTRY_COMPARE_WITH_TIMEOUT(server_->streams(), 1, 5000);
+        if (stopped)
+            player.Stop();
+        QTRY_COMPARE_WITH_TIMEOUT(player.mode(), TMediaPlayer::Mode::Stopped, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(server_->streams(), 0, 3000);
+        const qint64 wakes = test::otherThreadsWakes();
+        QTest::qWait(1000);
+        QCOMPARE(test::otherThreadsWakes(), wakes);
+
+        server_->startRecording();
+        player.Play();
+        QCOMPARE(player.mode(), TMediaPlayer::Mode::Playing);
+        QTRY_COMPARE_WITH_TIMEOUT(server_->streams(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(soundStart(server_->recorded()) < server_->recorded().size(), 5000);
     }
 };
 

@@ -16,8 +16,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <SDL2/SDL.h>
-
 using namespace vk;
 
 Q_DECLARE_METATYPE(vk::test::ScreenFixture::Start)
@@ -59,9 +57,9 @@ class Unit1Test : public QObject {
         QFETCH(test::ScreenFixture::Start, start);
         QFETCH(bool, plays);
         fx.reset();
-        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO), Uint32(0));
+        QVERIFY(!test::musicOutputOpen());
         fx.emplace(start);
-        QCOMPARE(SDL_WasInit(SDL_INIT_AUDIO) != 0, plays);
+        QCOMPARE(test::musicOutputOpen(), plays);
         QCOMPARE(Form1->MediaPlayer1.mode(),
                  plays ? TMediaPlayer::Mode::Playing : TMediaPlayer::Mode::NotOpen);
         QCOMPARE(errors(), QStringList());
@@ -181,9 +179,9 @@ class Unit1Test : public QObject {
     // With no sound device, the start-up reports it, and so does every later press of a music
     // button: each one tries the device again.
     void noSoundDeviceIsReportedOnEveryMusicButton() {
-        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
-        qputenv("SDL_AUDIODRIVER", "no-such-driver");
-        const auto restoreDriver = qScopeGuard([&driver] { qputenv("SDL_AUDIODRIVER", driver); });
+        const QByteArray device = qgetenv("VKUSNELLA_AUDIO_DEVICE");
+        qputenv("VKUSNELLA_AUDIO_DEVICE", "no-such-device");
+        const auto restoreDevice = qScopeGuard([&device] { qputenv("VKUSNELLA_AUDIO_DEVICE", device); });
         startWithout({});
         QVERIFY(test::showAndWait(Form1));
         QStringList tracks{"1.mp3"};

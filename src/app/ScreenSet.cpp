@@ -299,10 +299,6 @@ int runProgram(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
     if (const std::optional<int> status = readCommandLine(argc, argv))
         return *status;
-    // SDL's own handlers for SIGINT and SIGTERM, installed when the audio opens, would turn them
-    // into quit events that no one reads; its environment setting keeps it from installing them.
-    // Set first, while no other thread can read the environment.
-    qputenv("SDL_NO_SIGNAL_HANDLERS", "1");
     // The application object takes the launcher's id for itself: a start handed over to the copy
     // already running passes it on to that copy.
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");

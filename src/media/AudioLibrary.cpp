@@ -28,6 +28,9 @@ bool resolve(void* handle, const char* library, const char* name, Function& func
     return true;
 }
 
+// Takes ALSA's messages and says nothing.
+void quiet(const char*, int, const char*, int, const char*, ...) {}
+
 } // namespace
 
 std::string openLibraryFailure(const char* soname, void** handle) {
@@ -48,7 +51,8 @@ namespace {
 Loaded load() {
     Loaded loaded;
     std::string& why = loaded.reason;
-    // Both stay loaded until the process ends: SDL's threads and handlers may outlive any one player.
+    // Both stay loaded until the process ends: the output's plugins and their threads may outlive any
+    // one player.
     void* output = nullptr;
     void* decoder = nullptr;
     why = openLibraryFailure(runtime::Output, &output);
@@ -63,20 +67,24 @@ Loaded load() {
     const auto fromDecoder = [&](const char* name, auto& function) {
         return resolve(decoder, runtime::Decoder, name, function, why);
     };
-    loaded.ok =
-        fromOutput("SDL_SetMainReady", l.SetMainReady) && fromOutput("SDL_InitSubSystem", l.InitSubSystem) &&
-        fromOutput("SDL_QuitSubSystem", l.QuitSubSystem) && fromOutput("SDL_Quit", l.Quit) &&
-        fromOutput("SDL_GetError", l.GetError) && fromOutput("SDL_OpenAudioDevice", l.OpenAudioDevice) &&
-        fromOutput("SDL_CloseAudioDevice", l.CloseAudioDevice) &&
-        fromOutput("SDL_PauseAudioDevice", l.PauseAudioDevice) &&
-        fromOutput("SDL_GetAudioDeviceStatus", l.GetAudioDeviceStatus) &&
-        fromOutput("SDL_LockAudioDevice", l.LockAudioDevice) &&
-        fromOutput("SDL_UnlockAudioDevice", l.UnlockAudioDevice) && fromDecoder("mpg123_new", l.DecoderNew) &&
-        fromDecoder("mpg123_delete", l.DecoderDelete) && fromDecoder("mpg123_param", l.DecoderParam) &&
-        fromDecoder("mpg123_format_none", l.FormatNone) && fromDecoder("mpg123_format", l.Format) &&
-        fromDecoder("mpg123_replace_reader_handle", l.ReplaceReaderHandle) &&
-        fromDecoder("mpg123_open_handle", l.OpenHandle) && fromDecoder("mpg123_getformat", l.GetFormat) &&
-        fromDecoder("mpg123_read", l.Read) && fromDecoder("mpg123_seek", l.Seek);
+    loaded.ok = fromOutput("snd_pcm_open", l.PcmOpen) && fromOutput("snd_pcm_set_params", l.PcmSetParams) &&
+                fromOutput("snd_pcm_writei", l.PcmWrite) && fromOutput("snd_pcm_recover", l.PcmRecover) &&
+                fromOutput("snd_pcm_delay", l.PcmDelay) && fromOutput("snd_pcm_drop", l.PcmDrop) &&
+                fromOutput("snd_pcm_drain", l.PcmDrain) && fromOutput("snd_pcm_prepare", l.PcmPrepare) &&
+                fromOutput("snd_pcm_close", l.PcmClose) && fromOutput("snd_strerror", l.StrError) &&
+                fromDecoder("mpg123_new", l.DecoderNew) && fromDecoder("mpg123_delete", l.DecoderDelete) &&
+                fromDecoder("mpg123_param", l.DecoderParam) &&
+                fromDecoder("mpg123_format_none", l.FormatNone) && fromDecoder("mpg123_format", l.Format) &&
+                fromDecoder("mpg123_replace_reader_handle", l.ReplaceReaderHandle) &&
+                fromDecoder("mpg123_open_handle", l.OpenHandle) &&
+                fromDecoder("mpg123_getformat", l.GetFormat) && fromDecoder("mpg123_read", l.Read) &&
+                fromDecoder("mpg123_seek", l.Seek);
+    // ALSA writes what it cannot open or configure to stderr as it goes; the player reports it
+    // itself, once, as the open's failure.
+    decltype(&::snd_lib_error_set_handler) setErrorHandler = nullptr;
+    loaded.ok = loaded.ok && fromOutput("snd_lib_error_set_handler", setErrorHandler);
+    if (loaded.ok)
+        setErrorHandler(quiet);
     return loaded;
 }
 

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <SDL2/SDL.h>
+#include <alsa/asoundlib.h>
 #include <mpg123.h>
 
 #include <string>
 
 namespace vk {
 
-// The audio stack, loaded at run time: SDL2's audio output and the mp3 decoder libmpg123. Linked
-// into the program they would be loaded, with the libraries SDL2 needs, before main() runs; the
-// music first opens once the main screen is on show.
+// The audio stack, loaded at run time: ALSA's library for the output and the mp3 decoder
+// libmpg123. Linked into the program they would be loaded before main() runs; the music first
+// opens once the main screen is on show.
 struct AudioLibrary {
-    decltype(&::SDL_SetMainReady) SetMainReady;
-    decltype(&::SDL_InitSubSystem) InitSubSystem;
-    decltype(&::SDL_QuitSubSystem) QuitSubSystem;
-    decltype(&::SDL_Quit) Quit;
-    decltype(&::SDL_GetError) GetError;
-    decltype(&::SDL_OpenAudioDevice) OpenAudioDevice;
-    decltype(&::SDL_CloseAudioDevice) CloseAudioDevice;
-    decltype(&::SDL_PauseAudioDevice) PauseAudioDevice;
-    decltype(&::SDL_GetAudioDeviceStatus) GetAudioDeviceStatus;
-    decltype(&::SDL_LockAudioDevice) LockAudioDevice;
-    decltype(&::SDL_UnlockAudioDevice) UnlockAudioDevice;
+    decltype(&::snd_pcm_open) PcmOpen;
+    decltype(&::snd_pcm_set_params) PcmSetParams;
+    decltype(&::snd_pcm_writei) PcmWrite;
+    decltype(&::snd_pcm_recover) PcmRecover;
+    decltype(&::snd_pcm_delay) PcmDelay;
+    decltype(&::snd_pcm_drop) PcmDrop;
+    decltype(&::snd_pcm_drain) PcmDrain;
+    decltype(&::snd_pcm_prepare) PcmPrepare;
+    decltype(&::snd_pcm_close) PcmClose;
+    decltype(&::snd_strerror) StrError;
 
     decltype(&::mpg123_new) DecoderNew;
     decltype(&::mpg123_delete) DecoderDelete;

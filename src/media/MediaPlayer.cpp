@@ -3,19 +3,22 @@
 #include "core/FileRead.h"
 #include "media/AudioLibrary.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QPointer>
-#include <QTimer>
+
+#include <pthread.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
-#include <future>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace vk {
 
@@ -25,55 +28,208 @@ constexpr int Rate = 44100;
 constexpr int Channels = 2;
 constexpr std::size_t BytesPerFrame = Channels * sizeof(std::int16_t);
 
-// One opened file as the audio thread plays it: its bytes, read by the decoder, and where it stands.
+// One opened file as the output's writer plays it: its bytes, read by the decoder, and where it
+// stands.
 struct Track {
     QByteArray bytes;
     std::size_t readAt = 0;
     mpg123_handle* decoder = nullptr;
-    // Under the output's lock: the audio thread advances them while the track is on the channel.
+    // Under the output's lock: the writer advances them while the track is on the channel.
     bool paused = false;   // stopped part way through: Play resumes here
     bool finished = false; // played to its end
     std::int64_t frames = 0;
 };
 
 // The one output all players share, opened by the first player that needs it and closed with the
-// last, and the track on its one channel, if any. While nothing sounds it is closed, so that no
-// audio thread wakes to play silence, and the next track opened opens it again.
+// last: an ALSA device and the thread that decodes the track on its one channel and writes it
+// there. While nothing sounds the writer sleeps without a timeout, and a second into the silence it
+// closes the device, so that neither it nor a sound server's plugin wakes; the next Play opens it
+// again on the writer, off the caller's thread.
 struct Output {
-    SDL_AudioDeviceID id = 0; // 0 while closed
+    std::mutex lock;
+    std::condition_variable wake; // the writer waits on it for a track that sounds, or for the end
+    std::thread writer;           // runs while the output is open
+    snd_pcm_t* device = nullptr;  // the writer's while it runs, but for a lost device
+    bool lost = false;            // the device failed, or could not be opened again: Open opens it
+    bool ending = false;          // the writer is asked to end
     int players = 0;
-    Track* track = nullptr; // under the output's lock
-    bool sounded = false;   // the last buffer handed to the device held sound (under the lock)
+    Track* track = nullptr;
+    bool sounded = false; // the last buffer written to the device held sound
+
+    Output() = default;
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    // A process that ends with a player still alive ends the writer first, which closes the device.
+    ~Output() {
+        if (!writer.joinable())
+            return;
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            ending = true;
+        }
+        wake.notify_all();
+        writer.join();
+    }
 };
-Output output;
+// The output, made at its first use.
+Output& shared() {
+    static Output output;
+    return output;
+}
 
 // The audio stack, once a player has opened its output: every call past Open goes through it.
-const AudioLibrary* sdl = nullptr;
+const AudioLibrary* audio = nullptr;
 
-// Holds the output's lock, which the audio thread holds while it fills a buffer.
-class OutputLock {
-  public:
-    OutputLock() { sdl->LockAudioDevice(output.id); }
-    ~OutputLock() { sdl->UnlockAudioDevice(output.id); }
-    OutputLock(const OutputLock&) = delete;
-    OutputLock& operator=(const OutputLock&) = delete;
-};
+// How much the writer decodes and writes at a time, and how much the device holds ahead.
+constexpr std::size_t ChunkFrames = 1024;
+constexpr unsigned LatencyUs = 100000;
+// How long the device stays open once nothing sounds.
+constexpr std::chrono::seconds Grace{1};
 
-// On the audio thread, under the output's lock: the next buffer, from the track on the channel
-// or silence.
-void SDLCALL fill(void*, Uint8* stream, int length) {
-    const auto size = static_cast<std::size_t>(length);
-    std::memset(stream, 0, size);
-    output.sounded = false;
-    Track* track = output.track;
-    if (!track || track->paused || track->finished)
-        return;
+using Lock = std::unique_lock<std::mutex>;
+
+bool trackSounds() {
+    return shared().track && !shared().track->paused && !shared().track->finished;
+}
+
+// Whether the writer has sound to write, or is to end.
+bool writerCalled() {
+    return shared().ending || (trackSounds() && !shared().lost);
+}
+
+// The ALSA device the music plays on: "default", which a desktop routes to its sound server, unless
+// VKUSNELLA_AUDIO_DEVICE names another ("null" takes the sound and plays nothing).
+std::string deviceName() {
+    const QByteArray name = qgetenv("VKUSNELLA_AUDIO_DEVICE");
+    return name.isEmpty() ? std::string("default") : name.toStdString();
+}
+
+// Opens the device in the output's format, converted to what it takes; returns nullptr and the
+// reason in *reason when there is none.
+snd_pcm_t* openPcm(std::string* reason) {
+    snd_pcm_t* device = nullptr;
+    int result = audio->PcmOpen(&device, deviceName().c_str(), SND_PCM_STREAM_PLAYBACK, 0);
+    if (result == 0)
+        result = audio->PcmSetParams(device, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, Channels,
+                                     Rate, 1, LatencyUs);
+    if (result == 0)
+        return device;
+    *reason = audio->StrError(result);
+    if (device)
+        audio->PcmClose(device);
+    return nullptr;
+}
+
+// On the writer, the lock held: closes the device, without the lock while ALSA works.
+void closeDevice(Lock& lock) {
+    snd_pcm_t* device = std::exchange(shared().device, nullptr);
+    lock.unlock();
+    audio->PcmClose(device);
+    lock.lock();
+}
+
+// On the writer, the lock held: decodes the next chunk of the track on the channel into chunk;
+// returns its size in bytes.
+std::size_t decodeChunk(std::vector<unsigned char>& chunk) {
+    Track* track = shared().track;
     std::size_t done = 0;
-    const int result = sdl->Read(track->decoder, stream, size, &done);
+    const int result = audio->Read(track->decoder, chunk.data(), chunk.size(), &done);
     track->frames += static_cast<std::int64_t>(done / BytesPerFrame);
-    if (result != MPG123_OK || done < size)
+    if (result != MPG123_OK || done < chunk.size())
         track->finished = true;
-    output.sounded = std::any_of(stream, stream + done, [](Uint8 byte) { return byte != 0; });
+    shared().sounded = std::any_of(chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(done),
+                                   [](unsigned char byte) { return byte != 0; });
+    return done;
+}
+
+// On the writer, without the lock: writes frames to the device, which blocks while it is full.
+// A device that takes them faster than it plays them (the null device) is paced by the clock from
+// started on. Returns false when the device failed.
+bool writeChunk(snd_pcm_t* device, const unsigned char* frames, std::size_t count, Lock& lock,
+                std::chrono::steady_clock::time_point started, std::int64_t& written) {
+    while (count > 0) {
+        snd_pcm_sframes_t result = audio->PcmWrite(device, frames, count);
+        if (result < 0)
+            result = audio->PcmRecover(device, static_cast<int>(result), 1);
+        if (result < 0)
+            return false;
+        const auto taken = static_cast<std::size_t>(result);
+        frames += taken * BytesPerFrame;
+        count -= taken;
+        written += static_cast<std::int64_t>(taken);
+    }
+    snd_pcm_sframes_t queued = 0;
+    if (audio->PcmDelay(device, &queued) == 0 && queued <= 0) {
+        const auto due = started + std::chrono::microseconds(written * 1000000 / Rate);
+        lock.lock();
+        shared().wake.wait_until(lock, due, [] { return shared().ending; });
+        lock.unlock();
+    }
+    return true;
+}
+
+// The writer: plays the track on the channel while it sounds, lets the device go quiet when it
+// stops (at once) or ends (once what is queued has played), and closes it a second later.
+void writeTracks() {
+    pthread_setname_np(pthread_self(), "vk-music");
+    std::vector<unsigned char> chunk(ChunkFrames * BytesPerFrame);
+    bool running = false; // the device was written to since it was last prepared
+    std::chrono::steady_clock::time_point started;
+    std::int64_t written = 0;
+    Lock lock(shared().lock);
+    while (!shared().ending) {
+        if (!writerCalled()) {
+            shared().sounded = false;
+            if (running && shared().device) {
+                snd_pcm_t* device = shared().device;
+                const bool ended = shared().track && shared().track->finished;
+                lock.unlock();
+                if (ended)
+                    audio->PcmDrain(device);
+                else
+                    audio->PcmDrop(device);
+                lock.lock();
+                running = false;
+            }
+            if (shared().device && !shared().wake.wait_for(lock, Grace, writerCalled))
+                closeDevice(lock);
+            shared().wake.wait(lock, writerCalled);
+            continue;
+        }
+        if (!shared().device) {
+            std::string reason;
+            lock.unlock();
+            snd_pcm_t* device = openPcm(&reason);
+            lock.lock();
+            shared().device = device;
+            shared().lost = !device;
+            continue;
+        }
+        if (!running) {
+            if (audio->PcmPrepare(shared().device) < 0) {
+                closeDevice(lock);
+                shared().lost = true;
+                continue;
+            }
+            running = true;
+            started = std::chrono::steady_clock::now();
+            written = 0;
+        }
+        const std::size_t bytes = decodeChunk(chunk);
+        snd_pcm_t* device = shared().device;
+        lock.unlock();
+        const bool wrote = writeChunk(device, chunk.data(), bytes / BytesPerFrame, lock, started, written);
+        lock.lock();
+        if (!wrote) {
+            // Its sound server went away, or it was unplugged: the next Open opens it anew.
+            closeDevice(lock);
+            shared().lost = true;
+            shared().sounded = false;
+            running = false;
+        }
+    }
+    if (shared().device)
+        closeDevice(lock);
 }
 
 // The decoder reads the track's bytes through these two.
@@ -115,102 +271,40 @@ FailedFiles& failedFiles() {
     return files;
 }
 
-// An output being closed on a worker: closing joins its audio thread, about 135 ms that no click
-// may wait for. Every other call on the audio stack waits for it first.
-std::future<void>& closingOutput() {
-    static std::future<void> closing;
-    return closing;
-}
-
-void waitForClosing() {
-    if (closingOutput().valid())
-        closingOutput().get();
-}
-
-// Closes the output on a worker. Paused first, its device calls back no more once the pause
-// returns; the track stays on the channel, to resume where it stood.
-void closeOutputAside() {
-    const SDL_AudioDeviceID id = std::exchange(output.id, 0);
-    sdl->PauseAudioDevice(id, 1);
-    output.sounded = false;
-    closingOutput() = std::async(std::launch::async, [id] {
-        sdl->CloseAudioDevice(id);
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
-    });
-}
-
-// How often, while the output is open, the player looks whether anything still sounds: the first
-// look that finds the music stopped or at its end closes the output.
-constexpr int SilenceLookMs = 1000;
-
-bool trackSounds() {
-    return output.track && !output.track->paused && !output.track->finished;
-}
-
-// Looks every SilenceLookMs while the output is open and closes it once nothing sounds; a program
-// without an event loop keeps it open.
-void closeWhenSilent() {
-    static QPointer<QTimer> look;
-    if (!look && QCoreApplication::instance()) {
-        look = new QTimer(QCoreApplication::instance());
-        look->setInterval(SilenceLookMs);
-        QObject::connect(look, &QTimer::timeout, look, [] {
-            bool silent = false;
-            {
-                const OutputLock lock;
-                silent = !trackSounds();
-            }
-            if (silent) {
-                look->stop();
-                if (output.id != 0)
-                    closeOutputAside();
-            }
-        });
-    }
-    if (look)
-        look->start();
-}
-
-// Whether the shared output is not open, or was opened and has gone away since.
+// Whether the shared output is not open, or its device has gone away since.
 bool outputLost() {
-    return output.id == 0 || sdl->GetAudioDeviceStatus(output.id) == SDL_AUDIO_STOPPED;
+    const Lock lock(shared().lock);
+    return !shared().writer.joinable() || shared().lost;
 }
 
 void closeOutput() {
-    waitForClosing();
-    if (output.id == 0)
-        return;
-    sdl->CloseAudioDevice(output.id);
-    output.id = 0;
-    output.track = nullptr;
-    sdl->QuitSubSystem(SDL_INIT_AUDIO);
+    Lock lock(shared().lock);
+    shared().ending = true;
+    shared().track = nullptr;
+    shared().wake.notify_all();
+    lock.unlock();
+    if (shared().writer.joinable())
+        shared().writer.join();
+    lock.lock();
+    if (shared().device)
+        closeDevice(lock);
+    shared().ending = false;
+    shared().lost = false;
+    shared().sounded = false;
 }
 
-// Opens the audio output, playing silence until a track comes on the channel; throws the
-// start-up message when there is none.
+// Opens the audio output: the device, here, so that a missing one fails this open with the
+// start-up message, and its writer. A device that was lost is opened anew for the writer there is.
 void openOutput(const QString& path) {
-    waitForClosing();
-    sdl->SetMainReady();
-    if (sdl->InitSubSystem(SDL_INIT_AUDIO) != 0)
-        fail(path, std::string("No audio output device: ") + sdl->GetError());
-    SDL_AudioSpec wanted{};
-    wanted.freq = Rate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = Channels;
-    wanted.samples = 2048;
-    wanted.callback = fill;
-    SDL_AudioSpec got{};
-    // SDL converts to whatever the device takes.
-    output.id = sdl->OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-    if (output.id == 0) {
-        const std::string reason = sdl->GetError();
-        sdl->QuitSubSystem(SDL_INIT_AUDIO);
-        if (output.players == 0)
-            sdl->Quit();
+    std::string reason;
+    snd_pcm_t* device = openPcm(&reason);
+    if (!device)
         fail(path, "No audio output device: " + reason);
-    }
-    sdl->PauseAudioDevice(output.id, 0);
-    closeWhenSilent();
+    const Lock lock(shared().lock);
+    shared().device = device;
+    shared().lost = false;
+    if (!shared().writer.joinable())
+        shared().writer = std::thread(writeTracks);
 }
 
 } // namespace
@@ -221,7 +315,7 @@ struct TMediaPlayer::Device {
 
     ~Device() {
         if (track.decoder)
-            sdl->DecoderDelete(track.decoder);
+            audio->DecoderDelete(track.decoder);
     }
 };
 
@@ -229,30 +323,25 @@ TMediaPlayer::TMediaPlayer() = default;
 
 TMediaPlayer::~TMediaPlayer() {
     Close();
-    if (audioOpen_ && --output.players == 0) {
+    if (audioOpen_ && --shared().players == 0)
         closeOutput();
-        // SDL itself is shut down with the last player, so a later player starts from a clean library.
-        sdl->Quit();
-    }
 }
 
 void TMediaPlayer::openAudio(const QString& path) {
     if (!audioOpen_) {
         const char* missing = "";
-        sdl = audioLibrary(&missing);
-        if (!sdl)
+        audio = audioLibrary(&missing);
+        if (!audio)
             fail(path, missing);
     }
-    // An output that went away (its sound server ended, its device was unplugged) stays stopped
-    // in SDL for good: the next track opens it anew, and while it cannot be opened each track
-    // fails with the same message as at start-up.
-    if (outputLost()) {
-        closeOutput();
+    // An output that went away (its sound server ended, its device was unplugged) is opened anew
+    // by the next track, and while it cannot be opened each track fails with the same message as
+    // at start-up.
+    if (outputLost())
         openOutput(path);
-    }
     if (!audioOpen_) {
         audioOpen_ = true;
-        ++output.players;
+        ++shared().players;
     }
 }
 
@@ -299,16 +388,16 @@ void TMediaPlayer::openDevice(const QString& path) {
     // The decoder finds the stream's first frame and its format here, so that what is not an mp3
     // fails now. Its own texts name decoder internals, so the message keeps to what the user can act on.
     Track& track = device->track;
-    track.decoder = sdl->DecoderNew(nullptr, nullptr);
+    track.decoder = audio->DecoderNew(nullptr, nullptr);
     long rate = 0;
     int channels = 0, encoding = 0;
     const bool playable =
-        track.decoder && sdl->DecoderParam(track.decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
-        sdl->FormatNone(track.decoder) == MPG123_OK &&
-        sdl->Format(track.decoder, Rate, MPG123_STEREO, MPG123_ENC_SIGNED_16) == MPG123_OK &&
-        sdl->ReplaceReaderHandle(track.decoder, readBytes, seekBytes, nullptr) == MPG123_OK &&
-        sdl->OpenHandle(track.decoder, &track) == MPG123_OK &&
-        sdl->GetFormat(track.decoder, &rate, &channels, &encoding) == MPG123_OK;
+        track.decoder && audio->DecoderParam(track.decoder, MPG123_ADD_FLAGS, MPG123_QUIET, 0) == MPG123_OK &&
+        audio->FormatNone(track.decoder) == MPG123_OK &&
+        audio->Format(track.decoder, Rate, MPG123_STEREO, MPG123_ENC_SIGNED_16) == MPG123_OK &&
+        audio->ReplaceReaderHandle(track.decoder, readBytes, seekBytes, nullptr) == MPG123_OK &&
+        audio->OpenHandle(track.decoder, &track) == MPG123_OK &&
+        audio->GetFormat(track.decoder, &rate, &channels, &encoding) == MPG123_OK;
     if (!playable)
         failRemembered("Not a playable audio file");
     failedFiles().forget(name);
@@ -318,25 +407,24 @@ void TMediaPlayer::openDevice(const QString& path) {
 void TMediaPlayer::Play() {
     if (!device_)
         throw MediaError("No MCI device open");
-    // Closed while nothing sounded: open again.
-    if (output.id == 0)
-        openOutput(device_->path);
     Track& track = device_->track;
-    const OutputLock lock;
-    if (output.track == &track && !track.finished) {
+    const Lock lock(shared().lock);
+    // The writer opens the device again if it closed it in the silence.
+    shared().wake.notify_one();
+    if (shared().track == &track && !track.finished) {
         track.paused = false; // resumes where Stop left it; playing goes on
         return;
     }
     // Not started yet, or at its end: play from the start, once. A track that cannot be rewound
     // stays silent; playing reports no failure of its own.
     if (track.finished || track.frames > 0) {
-        if (sdl->Seek(track.decoder, 0, SEEK_SET) < 0)
+        if (audio->Seek(track.decoder, 0, SEEK_SET) < 0)
             return;
         track.frames = 0;
         track.finished = false;
     }
     track.paused = false;
-    output.track = &track;
+    shared().track = &track;
 }
 
 void TMediaPlayer::Stop() {
@@ -344,17 +432,17 @@ void TMediaPlayer::Stop() {
         throw MediaError("No MCI device open");
     // Under the lock the audio thread fills its buffers with: no more of the track is decoded for the
     // device once this returns.
-    const OutputLock lock;
-    if (output.track == &device_->track && !device_->track.finished)
+    const Lock lock(shared().lock);
+    if (shared().track == &device_->track && !device_->track.finished)
         device_->track.paused = true;
 }
 
 void TMediaPlayer::Close() {
     if (!device_)
         return;
-    if (output.track == &device_->track) {
-        const OutputLock lock;
-        output.track = nullptr;
+    if (shared().track == &device_->track) {
+        const Lock lock(shared().lock);
+        shared().track = nullptr;
     }
     device_.reset();
 }
@@ -362,9 +450,9 @@ void TMediaPlayer::Close() {
 TMediaPlayer::Mode TMediaPlayer::mode() const {
     if (!device_)
         return Mode::NotOpen;
-    const OutputLock lock;
+    const Lock lock(shared().lock);
     const Track& track = device_->track;
-    const bool sounding = output.track == &track && !track.paused && !track.finished;
+    const bool sounding = shared().track == &track && !track.paused && !track.finished;
     return sounding ? Mode::Playing : Mode::Stopped;
 }
 
@@ -375,18 +463,18 @@ QString TMediaPlayer::openFile() const {
 double TMediaPlayer::position() const {
     if (!device_)
         return 0.0;
-    const OutputLock lock;
+    const Lock lock(shared().lock);
     const Track& track = device_->track;
-    if (output.track != &track || track.finished)
+    if (shared().track != &track || track.finished)
         return 0.0;
     return static_cast<double>(track.frames) / Rate;
 }
 
 bool musicSounds() {
-    if (!sdl || output.id == 0)
+    if (!audio)
         return false;
-    const OutputLock lock;
-    return output.sounded;
+    const Lock lock(shared().lock);
+    return shared().sounded;
 }
 
 } // namespace vk

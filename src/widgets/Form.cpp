@@ -4,6 +4,7 @@
 #include "widgets/ErrorReporter.h"
 #include "widgets/ScreenOrder.h"
 #include "widgets/WindowFrame.h"
+#include "widgets/X11.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -93,20 +94,42 @@ void deferPolishOfHiddenScreens() {
     (void)filter;
 }
 
-// Each screen's animations run only where they can be seen: not under the screens in front of it
-// that cover them wholly, frames included. (Window managers that composite report every window as
-// unobscured, so the screens' own places and order tell.)
-void followScreensVisibility() {
+// The images of a screen, told apart by type (the controls are no QObject classes of their own).
+template <class Each> void forEachImage(QWidget* screen, Each each) {
+    for (QWidget* control : screen->findChildren<QWidget*>())
+        if (auto* image = dynamic_cast<TImage*>(control))
+            each(image);
+}
+
+// Each screen's animations run only where they can be seen: on a screen the desktop shows, not
+// under the screens above it that cover them wholly, frames included. (Window managers that
+// composite report every window as unobscured, so the screens' places and stacking tell.)
+void checkScreensVisibility() {
+    const std::vector<QWidget*> onDesktop = screensOnDesktopTopFirst();
+    for (QWidget* screen : screensFrontFirst())
+        if (std::find(onDesktop.begin(), onDesktop.end(), screen) == onDesktop.end())
+            forEachImage(screen, [](TImage* image) { image->followVisibility(true); });
     QRegion above;
-    for (QWidget* screen : screensFrontFirst()) {
-        if (!screen->isVisible() || screen->isMinimized())
-            continue;
-        for (QWidget* control : screen->findChildren<QWidget*>())
-            if (auto* image = dynamic_cast<TImage*>(control))
-                image->followVisibility(
-                    QRegion(QRect(image->mapToGlobal(QPoint()), image->size())).subtracted(above).isEmpty());
-        above += screen->frameGeometry();
+    for (QWidget* screen : onDesktop) {
+        forEachImage(screen, [&above](TImage* image) {
+            image->followVisibility(
+                QRegion(QRect(image->mapToGlobal(QPoint()), image->size())).subtracted(above).isEmpty());
+        });
+        above += outerOf(screen);
     }
+}
+
+// On X11 the window manager has its say on a change only once it has acted on it: the check
+// runs after its events (restacking, minimising, mapping, moves) have come in. Elsewhere the
+// program's own state tells at once.
+void followScreensVisibility() {
+    static const bool watching = [] {
+        watchDesktopChanges(checkScreensVisibility);
+        return true;
+    }();
+    (void)watching;
+    if (!connection())
+        checkScreensVisibility();
 }
 
 } // namespace

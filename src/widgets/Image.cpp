@@ -119,11 +119,11 @@ bool TImage::isAnimating() const {
 // Resuming where it stopped rather than at the frame it would show by now: the frames between
 // were not seen, and a GIF's frames build on each other, so reaching a later one would decode all
 // of them at once.
-void TImage::followVisibility(bool covered) {
-    covered_ = covered;
+void TImage::followVisibility(bool unseen) {
+    covered_ = unseen;
     if (!picture_ || !picture_->movie || picture_->movie->state() == QMovie::NotRunning)
         return;
-    const bool seen = isVisible() && !window()->isMinimized() && !covered;
+    const bool seen = isVisible() && !unseen;
     picture_->movie->setPaused(!seen);
 }
 

@@ -36,9 +36,10 @@ class TImage : public TControlOf<QWidget> {
     bool isAnimated() const;
     // Whether an animation's frames are being decoded and painted: only while it can be seen.
     bool isAnimating() const;
-    // Runs an animation while it can be seen and pauses it otherwise: its screen hidden, minimised
-    // or, as covered says, wholly under the program's other screens. It resumes where it stopped.
-    void followVisibility(bool covered);
+    // Runs an animation while it can be seen and pauses it otherwise: the box or its screen hidden,
+    // or, as unseen says, its screen off the desktop (minimised) or the box wholly under the
+    // program's other screens. It resumes where it stopped.
+    void followVisibility(bool unseen);
     QImage currentImage() const;
     // The resource path or absolute file path of the picture shown; empty when there is none.
     QString source() const { return source_; }
@@ -74,7 +75,7 @@ class TImage : public TControlOf<QWidget> {
     mutable QString pendingResource_;
     mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
     QString source_;
-    bool covered_ = false;
+    bool covered_ = false; // unseen though visible: its screen off the desktop, or the box covered
     int movieStart_ = 0; // the timer that starts a movie read ahead, once its first frame is drawn
 };
 

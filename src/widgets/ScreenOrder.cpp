@@ -1,11 +1,14 @@
 #include "widgets/ScreenOrder.h"
 
+#include "widgets/X11.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -55,6 +58,34 @@ std::vector<QWidget*> screensFrontFirst() {
         if (!entry.isNull())
             screens.push_back(entry.data());
     return screens;
+}
+
+std::vector<QWidget*> screensOnDesktopTopFirst() {
+    std::vector<QWidget*> screens = screensFrontFirst();
+    std::erase_if(screens,
+                  [](const QWidget* screen) { return !screen->isVisible() || !screen->internalWinId(); });
+    xcb_connection_t* c = connection();
+    if (!c) {
+        std::erase_if(screens, [](const QWidget* screen) { return screen->isMinimized(); });
+        return screens;
+    }
+    if (screens.empty())
+        return screens;
+    std::vector<xcb_window_t> windows;
+    for (const QWidget* screen : screens)
+        windows.push_back(static_cast<xcb_window_t>(screen->internalWinId()));
+    const std::vector<DesktopPlace> places = desktopPlaces(c, windows);
+    // Topmost first; a window gone meanwhile (-1) goes under the others.
+    std::vector<std::pair<int, QWidget*>> shown;
+    for (std::size_t k = 0; k < screens.size(); ++k)
+        if (places[k].shown)
+            shown.emplace_back(places[k].depth, screens[k]);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<QWidget*> topFirst;
+    for (const auto& entry : shown)
+        topFirst.push_back(entry.second);
+    return topFirst;
 }
 
 namespace {

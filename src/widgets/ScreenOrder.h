@@ -18,5 +18,9 @@ QWidget* screenInFront();
 QWidget* lastScreenInFront();
 // The screens recorded, the one in front first.
 std::vector<QWidget*> screensFrontFirst();
+// The screens recorded that the desktop shows, the topmost first. On X11: those the window manager
+// leaves on the desktop (mapped, not hidden), as the X server stacks them (their frames among the
+// desktop's windows). Elsewhere: the visible ones that are not minimised, as they came to the front.
+std::vector<QWidget*> screensOnDesktopTopFirst();
 
 } // namespace vk

@@ -6,7 +6,7 @@
 #   a11y_session.sh COMMAND [ARGUMENT...]
 #
 # The command sees DISPLAY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR,
-# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, QT_QPA_PLATFORM=xcb and SDL_AUDIODRIVER=dummy. Clients
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, QT_QPA_PLATFORM=xcb and VKUSNELLA_AUDIO_DEVICE=null. Clients
 # find the accessibility bus through the session bus (and the AT_SPI_BUS property of the X
 # root window); AT_SPI_BUS_ADDRESS stays unset on purpose, as Qt 6.4 reads it in a way that
 # never switches its bridge on.
@@ -66,7 +66,7 @@ dbus-send --bus="$a11y_address" --print-reply --reply-timeout=$((startup_seconds
     >/dev/null 2>"$work/registry.log" ||
     fail "the accessibility registry (at-spi2-registryd) does not answer: $(cat "$work/registry.log")"
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb VKUSNELLA_AUDIO_DEVICE=null
 export GSETTINGS_BACKEND=memory
 
 run_as_last_group "$@"

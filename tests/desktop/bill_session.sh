@@ -73,7 +73,7 @@ start_wm "$wm"
 cp -r "$data" "$work/data"
 mkdir -p "$work/home/Documents"
 start_group env -C "$work/data" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
-    SDL_AUDIODRIVER=dummy "$program" </dev/null >"$work/program.log" 2>&1
+    VKUSNELLA_AUDIO_DEVICE=null "$program" </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
 wait_until 10 window_named "Главная" || fail "the main screen did not appear"
 main=$(window_named "Главная")

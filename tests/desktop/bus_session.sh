@@ -44,7 +44,7 @@ start_program() { # LOG ENVIRONMENT...
     local log=$1
     shift
     started=$(now_ms)
-    start_group env -C "$work/data" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$@" "$program" \
+    start_group env -C "$work/data" QT_QPA_PLATFORM=xcb VKUSNELLA_AUDIO_DEVICE=null "$@" "$program" \
         </dev/null >"$log" 2>&1
     program_pid=${groups[-1]}
 }

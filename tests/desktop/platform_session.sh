@@ -48,7 +48,7 @@ run_program() { # LOG ENV_ARGUMENT... -- PROGRAM_ARGUMENT...
         shift
     done
     shift
-    start_group env -C "$work/data" -u QT_QPA_PLATFORM "${environment[@]}" SDL_AUDIODRIVER=dummy \
+    start_group env -C "$work/data" -u QT_QPA_PLATFORM "${environment[@]}" VKUSNELLA_AUDIO_DEVICE=null \
         WAYLAND_DEBUG=client "$program" "$@" </dev/null >"$log" 2>&1
     pid=${groups[-1]}
     if wait_until -p "$pid" 10 sh -c "xdotool search --all --onlyvisible --pid $pid --name '^Главная\$' | grep -q . ||
@@ -97,7 +97,7 @@ fi
 # the program does: the program's connections are read from the server's audit log.
 start_x -terminate -audit 4
 server=${groups[-1]}
-start_group env -C "$work/data" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy "$program" \
+start_group env -C "$work/data" -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY VKUSNELLA_AUDIO_DEVICE=null "$program" \
     </dev/null >"$work/alone.log" 2>&1
 pid=${groups[-1]}
 # shellcheck disable=SC2016 # the inner script expands its own arguments

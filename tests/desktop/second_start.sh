@@ -63,7 +63,7 @@ await_start "${groups[-1]}" "the start-up notification listener" "$work/startup.
 start_copy() { # LOG ENVIRONMENT...
     local log=$1
     shift
-    start_group env -C "$work/data" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=pulseaudio "$@" "$program" \
+    start_group env -C "$work/data" QT_QPA_PLATFORM=xcb VKUSNELLA_AUDIO_DEVICE=pulse "$@" "$program" \
         </dev/null >"$log" 2>&1
     pid=${groups[-1]}
 }

@@ -12,7 +12,7 @@ shift 2
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
-require_tools Xvfb "$wm"
+require_tools Xvfb "${wm%-compositing}"
 x_session_begin "wm-run-$wm"
 start_x -screen 0 "${size}x24"
 start_wm "$wm"

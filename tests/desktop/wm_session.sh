@@ -293,7 +293,7 @@ closes_throwaway() { # CLOSE
 # The program without its first track: the box comes once the main screen is up, and sits on it.
 cp -r "$data" "$work/silent"
 rm "$work/silent/1.mp3"
-start_group env -C "$work/silent" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$program" \
+start_group env -C "$work/silent" QT_QPA_PLATFORM=xcb VKUSNELLA_AUDIO_DEVICE=null "$program" \
     </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
 wait_until 10 window_named "Главная" || fail "the main screen did not appear without its first track"
@@ -311,7 +311,7 @@ wait "$program_pid" || fail "the program ended by Ctrl+Q with status $?"
 # hall's picture.
 cp -r "$data" "$work/data"
 rm "$work/data/3.gif" "$work/data/img/3.jpg"
-start_group env -C "$work/data" -u QT_QPA_PLATFORM SDL_AUDIODRIVER=dummy "$program" \
+start_group env -C "$work/data" -u QT_QPA_PLATFORM VKUSNELLA_AUDIO_DEVICE=null "$program" \
     </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
 

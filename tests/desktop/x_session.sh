@@ -209,7 +209,7 @@ start_session_bus() {
 # The window manager, as on a desktop: it frames, places and activates the windows. It is up
 # once it names its check window on the root window. Those that write settings of their own get
 # a home folder of their own; xfwm4 and mutter (GNOME on X11) talk over the session bus.
-start_wm() { # [openbox|metacity|mutter|xfwm4|kwin|icewm|fluxbox]
+start_wm() { # [openbox|metacity|mutter|xfwm4|xfwm4-compositing|kwin|icewm|fluxbox]
     local wm=${1:-openbox}
     mkdir -p "$work/home"
     case $wm in
@@ -222,6 +222,10 @@ start_wm() { # [openbox|metacity|mutter|xfwm4|kwin|icewm|fluxbox]
     xfwm4)
         start_session_bus
         start_group env HOME="$work/home" xfwm4 --compositor=off
+        ;;
+    xfwm4-compositing)
+        start_session_bus
+        start_group env HOME="$work/home" xfwm4 --compositor=on
         ;;
     kwin)
         # KDE's KWin on X11. Its global keys come from kglobalaccel, which the session bus starts

@@ -78,7 +78,7 @@ echo "Qt's Russian texts: from $translations, a dependency"
 start_x
 start_wm
 mkdir "$work/elsewhere"
-start_group env -C "$work/elsewhere" QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$root/usr/bin/vkusnella" \
+start_group env -C "$work/elsewhere" QT_QPA_PLATFORM=xcb VKUSNELLA_AUDIO_DEVICE=null "$root/usr/bin/vkusnella" \
     </dev/null >"$work/program.log" 2>&1
 program_pid=${groups[-1]}
 window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
@@ -89,7 +89,7 @@ sleep 2 # the music's start and the pictures' loads, whose failures would raise 
 [ -z "$(window_named "Вкуснелла")" ] || fail "the unpacked program shows a box: $(cat "$work/program.log")"
 main=$(window_named "Главная")
 [ -n "$main" ] || fail "the unpacked program shows no main screen"
-grep -q SDLAudio /proc/"$program_pid"/task/*/comm || fail "the unpacked program plays no music"
+grep -qx vk-music /proc/"$program_pid"/task/*/comm || fail "the unpacked program plays no music"
 
 # A dock ties the windows to the installed entry by their class, the class half of WM_CLASS.
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$root"/usr/share/applications/*.desktop)

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <algorithm>
 #include <filesystem>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace vk::test {
 
@@ -75,6 +78,39 @@ bool DataDir::writePicture(const QString& relative, QSize size, QColor colour) c
     image.fill(colour);
     write(relative, {});
     return image.save(file(relative), "JPEG");
+}
+
+namespace {
+
+QStringList threadsOf(const QString& process) {
+    return QDir("/proc/" + process + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+bool musicOutputOpen(qint64 pid) {
+    const QString process = pid == 0 ? QStringLiteral("self") : QString::number(pid);
+    const QStringList threads = threadsOf(process);
+    return std::any_of(threads.begin(), threads.end(), [&process](const QString& thread) {
+        QFile name("/proc/" + process + "/task/" + thread + "/comm");
+        return name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "vk-music";
+    });
+}
+
+qint64 otherThreadsWakes() {
+    const QString caller = QString::number(::syscall(SYS_gettid));
+    qint64 wakes = 0;
+    for (const QString& thread : threadsOf("self")) {
+        if (thread == caller)
+            continue;
+        QFile status("/proc/self/task/" + thread + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue; // ended meanwhile
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                wakes += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return wakes;
 }
 
 } // namespace vk::test

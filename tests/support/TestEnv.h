@@ -48,4 +48,12 @@ class DataDir {
     QString previous_;
 };
 
+// Whether a process (this one when pid is 0) runs the music output's writer thread, that is,
+// whether its audio output is open.
+bool musicOutputOpen(qint64 pid = 0);
+
+// How many times the threads of this process other than the calling one have been switched to so
+// far: each wake of any of them counts.
+qint64 otherThreadsWakes();
+
 } // namespace vk::test
