@@ -76,7 +76,7 @@ class TImage : public TControlOf<QWidget> {
     mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
     QString source_;
     bool covered_ = false; // unseen though visible: its screen off the desktop, or the box covered
-    int movieStart_ = 0; // the timer that starts a movie read ahead, once its first frame is drawn
+    int movieStart_ = 0;   // the timer that starts a movie read ahead, once its first frame is drawn
 };
 
 } // namespace vk
