@@ -61,7 +61,33 @@ struct ProbeRun {
     bool ok = false;
     double toMainMs = 0, exposeMs = 0, paintedMs = 0;
     double exposePeakMiB = 0; // VmHWM at the first expose
+    // The program's own phase marks (VK_PHASE_LOG), each at its first time, with the probe's
+    // three moments among them, in the order they were reached.
+    std::vector<std::pair<std::string, double>> phases;
 };
+
+// The phase marks a run left in its log, each name at its first time, in milliseconds from start.
+std::vector<std::pair<std::string, double>> readPhases(const std::string& log, long long start) {
+    std::vector<std::pair<std::string, double>> phases;
+    FILE* file = std::fopen(log.c_str(), "r");
+    if (!file)
+        return phases;
+    char line[128];
+    while (std::fgets(line, sizeof line, file)) {
+        const std::string text(line);
+        const std::size_t space = text.rfind(' ');
+        if (space == std::string::npos)
+            continue;
+        const std::string name = text.substr(0, space);
+        const bool seen =
+            std::any_of(phases.begin(), phases.end(), [&](const auto& p) { return p.first == name; });
+        if (!seen)
+            phases.emplace_back(name,
+                                static_cast<double>(std::atoll(text.c_str() + space + 1) - start) / 1e6);
+    }
+    std::fclose(file);
+    return phases;
+}
 
 constexpr std::chrono::milliseconds ProbePause{100};
 constexpr int ProbeTimeoutMs = 10000;
@@ -69,7 +95,9 @@ constexpr int ProbeTimeoutMs = 10000;
 // Starts a program under X11 with the probe preloaded and waits until the probe ends it at its
 // first painted frame.
 ProbeRun spawnProbe(const std::string& program, const std::string& probe, const std::string& out) {
+    const std::string phaseLog = out + ".phases";
     unlink(out.c_str());
+    unlink(phaseLog.c_str());
     const long long start = monotonicNs();
     const pid_t child = fork();
     if (child == 0) {
@@ -81,6 +109,7 @@ ProbeRun spawnProbe(const std::string& program, const std::string& probe, const 
         setenv("LD_PRELOAD", probe.c_str(), 1);
         setenv("VK_PROBE_OUT", out.c_str(), 1);
         setenv("VK_PROBE_END", "painted", 1);
+        setenv("VK_PHASE_LOG", phaseLog.c_str(), 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -104,11 +133,19 @@ ProbeRun spawnProbe(const std::string& program, const std::string& probe, const 
     if (read != 5 || mainAt == 0 || exposeAt == 0 || paintedAt == 0)
         return {};
     const auto ms = [start](long long at) { return static_cast<double>(at - start) / 1e6; };
-    return {.ok = true,
-            .toMainMs = ms(mainAt),
-            .exposeMs = ms(exposeAt),
-            .paintedMs = ms(paintedAt),
-            .exposePeakMiB = static_cast<double>(exposePeak) / 1024.0};
+    ProbeRun run{.ok = true,
+                 .toMainMs = ms(mainAt),
+                 .exposeMs = ms(exposeAt),
+                 .paintedMs = ms(paintedAt),
+                 .exposePeakMiB = static_cast<double>(exposePeak) / 1024.0,
+                 .phases = readPhases(phaseLog, start)};
+    unlink(phaseLog.c_str());
+    run.phases.emplace_back("main() (probe)", run.toMainMs);
+    run.phases.emplace_back("X Expose (probe)", run.exposeMs);
+    run.phases.emplace_back("first picture put (probe)", run.paintedMs);
+    std::stable_sort(run.phases.begin(), run.phases.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    return run;
 }
 
 // One program's runs, in the order they were taken (a failed run is left out of every column).
@@ -190,6 +227,59 @@ double syntheticMicros(int fields, int repetitions) {
         if (text.empty())
             std::abort();
     });
+}
+
+// The median time each phase mark of a program's runs was reached, by name, and the names in the
+// order of those times.
+struct PhaseMedians {
+    std::vector<std::string> names;
+    std::map<std::string, double> at, step; // step: the median time from the mark before
+};
+
+PhaseMedians phaseMedians(const ProbeFigures& figures) {
+    PhaseMedians medians;
+    std::map<std::string, std::vector<double>> at, step;
+    for (const ProbeRun& run : figures.runs) {
+        if (!run.ok)
+            continue;
+        for (std::size_t k = 0; k < run.phases.size(); ++k) {
+            const auto& [name, ms] = run.phases[k];
+            if (at[name].empty())
+                medians.names.push_back(name);
+            at[name].push_back(ms);
+            step[name].push_back(k == 0 ? ms : ms - run.phases[k - 1].second);
+        }
+    }
+    for (const std::string& name : medians.names) {
+        medians.at[name] = median(at[name]);
+        medians.step[name] = median(step[name]);
+    }
+    std::stable_sort(
+        medians.names.begin(), medians.names.end(),
+        [&](const std::string& a, const std::string& b) { return medians.at[a] < medians.at[b]; });
+    return medians;
+}
+
+// Each build's phases beside the window with text's, for the phases both mark.
+void printPhases(const std::vector<std::string>& builds, std::map<std::string, ProbeFigures>& startup,
+                 const ProbeFigures& text) {
+    const PhaseMedians reference = phaseMedians(text);
+    for (const std::string& build : builds) {
+        const PhaseMedians phases = phaseMedians(startup[build]);
+        std::printf(
+            "Phases of %s (ms from just before the process starts, medians; the mark before is "
+            "the row above):\n\n| Phase | Reached | Since the mark before | Window with text: reached | "
+            "since the mark before |\n|---|---|---|---|---|\n",
+            build == "program" ? "Вкуснелла" : build.c_str());
+        for (const std::string& name : phases.names) {
+            std::printf("| %s | %.1f | %.1f |", name.c_str(), phases.at.at(name), phases.step.at(name));
+            if (reference.at.count(name))
+                std::printf(" %.1f | %.1f |\n", reference.at.at(name), reference.step.at(name));
+            else
+                std::printf(" | |\n");
+        }
+        std::printf("\n");
+    }
 }
 
 // The other builds' program probes named by VK_BENCH_COMPARE, as label and executable.
@@ -329,8 +419,8 @@ int run(int argc, char** argv) {
         std::printf(" %.1f | %.1f (x %.2f) | %s |\n", text.of(figure), startup["empty"].of(figure),
                     startup["empty"].ratio(text, figure), goal);
     };
-    timed("First expose", &ProbeRun::exposeMs, "x 1.2");
-    timed("First painted frame", &ProbeRun::paintedMs, "x 1.3");
+    timed("First expose", &ProbeRun::exposeMs, "x 1.1");
+    timed("First painted frame", &ProbeRun::paintedMs, "x 1.2");
     timed("Of it, before main()", &ProbeRun::toMainMs, "");
     std::printf("| Peak RSS at first expose (MiB) |");
     for (const std::string& build : builds)
@@ -338,6 +428,8 @@ int run(int argc, char** argv) {
                     startup[build].of(&ProbeRun::exposePeakMiB) - text.of(&ProbeRun::exposePeakMiB));
     std::printf(" %.1f | %.1f | + 8 MiB |\n\n", text.of(&ProbeRun::exposePeakMiB),
                 startup["empty"].of(&ProbeRun::exposePeakMiB));
+
+    printPhases(builds, startup, text);
 
     int failedProbes = 0;
     for (auto& [name, figures] : startup)

@@ -74,6 +74,25 @@ class FirstFrameTest : public QObject {
         QCOMPARE(fx->recorder().errors(), QStringList());
     }
 
+    // The animated picture, read ahead while the main screen is created, shows in the first frame
+    // what it shows loaded at once, and runs on from there once that frame is on show.
+    void animationReadAheadShowsItsFirstFrameThenRuns() {
+        fx.emplace(Start::AllAtOnce); // loaded at once by the screen's creation
+        QVERIFY(Form1->Image4->isAnimated());
+        const QImage loadedAtOnce = Form1->Image4->grab().toImage();
+        fx.reset();
+
+        start();
+        showMainScreen();
+        QCOMPARE(Form1->Image4->source(), fx->data().file("1.gif"));
+        QVERIFY(Form1->Image4->isAnimated());
+        QVERIFY(!Form1->Image4->isAnimating()); // nothing decodes the frame again before it is drawn
+        QCOMPARE(Form1->Image4->grab().toImage(), loadedAtOnce);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QTRY_VERIFY(Form1->Image4->isAnimating());
+        QTRY_VERIFY(Form1->Image4->grab().toImage() != loadedAtOnce); // the next frames
+    }
+
     // The box of a failed start comes once the main screen is on show, and the screen ends up with
     // its embedded picture: given back when the music fails (the animated picture's own failure is
     // not reported then), kept when the animated picture is missing, reported after the music.

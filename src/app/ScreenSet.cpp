@@ -8,6 +8,7 @@
 #include "app/SessionBus.h"
 #include "app/SessionSignals.h"
 #include "core/DecimalSeparator.h"
+#include "core/PhaseMarks.h"
 #include "media/MediaPlayer.h"
 #include "screens/Unit1.h"
 #include "screens/Unit2.h"
@@ -20,6 +21,7 @@
 #include "screens/Unit9.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/Fonts.h"
+#include "widgets/Picture.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -127,6 +129,7 @@ void createScreens(Music music) {
 void createMainScreen() {
     mainScreenAloneEnds();
     quitKeyEnds();
+    TForm1::readAnimationAhead();
     ScreenSet.front().create();
     for (std::size_t k = 1; k < ScreenSet.size(); ++k)
         ScreenSet[k].createLater();
@@ -161,8 +164,9 @@ class IdleCreation : public QObject {
 // creation handler (the music), then the hidden screens.
 class FirstFrame : public QObject {
   public:
-    explicit FirstFrame(QWindow* window) : QObject(window), window_(window) {
+    FirstFrame(QWindow* window, QWidget* screen) : QObject(window), window_(window), screen_(screen) {
         window->installEventFilter(this);
+        screen->installEventFilter(this);
         due_.setSingleShot(true);
         connect(&due_, &QTimer::timeout, this, [this] { done(); });
         due_.start(NeverExposedMs);
@@ -170,8 +174,12 @@ class FirstFrame : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Expose)
+        if (event->type() == QEvent::Paint)
+            markPhase("paint");
+        if (event->type() == QEvent::Expose) {
+            markPhase("expose");
             due_.start(0);
+        }
         return false;
     }
 
@@ -179,12 +187,17 @@ class FirstFrame : public QObject {
     static constexpr int NeverExposedMs = 1000;
     void done() {
         window_->removeEventFilter(this);
+        screen_->removeEventFilter(this);
+        markPhase("first frame");
         guarded(setProgramIcon);
+        markPhase("icon");
         guarded([] { Form1->FormCreate(); });
+        markPhase("music");
         new IdleCreation;
         deleteLater();
     }
     QWindow* window_;
+    QWidget* screen_;
     QTimer due_;
 };
 
@@ -192,12 +205,14 @@ class FirstFrame : public QObject {
 
 void showMainScreen() {
     Form1->Show();
-    new FirstFrame(Form1->windowHandle());
+    new FirstFrame(Form1->windowHandle(), Form1);
 }
 
 void destroyScreens() {
     for (auto entry = ScreenSet.rbegin(); entry != ScreenSet.rend(); ++entry)
         entry->destroy();
+    // A main screen destroyed before it was shown (a signal, a start handed over) took nothing.
+    dropPictureFileAhead();
 }
 
 namespace {
@@ -243,6 +258,7 @@ void prepareApplication() {
     QApplication::setApplicationName(QStringLiteral(VK_WM_CLASS));
     QGuiApplication::setDesktopFileName(QStringLiteral(VK_PACKAGE_ID));
     qtSpeaksRussian();
+    markPhase("translations");
     // The style keeps the faces it draws for buttons, tabs and scroll bars in the pixmap cache,
     // up to 10 MiB by default: the faces of every screen ever shown would stay, about 6 MiB once
     // all nine were seen. Those of the screen in front fit in this; others are drawn again.
@@ -254,6 +270,7 @@ void prepareApplication() {
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     readDecimalSeparatorFromSystem();
     installFontSubstitutes();
+    markPhase("font families");
 }
 
 void setProgramIcon() {
@@ -287,25 +304,32 @@ int runProgram(int argc, char** argv) {
     const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
     startAskingBuses();
     XServerProbe probe = choosePlatform(argc, argv);
+    markPhase("X server found");
     // Before the application object and any thread that reads the environment: a bus that does not
     // answer in time is replaced there by one that fails at once.
     awaitSessionBuses();
+    markPhase("buses answered");
     // Fontconfig starts beside the application object (it needs none); the icon's decoding needs
     // the application object's image plugins and thread set up first.
     startCheckingFonts();
     std::optional<ApplicationStartWatch> watch(std::in_place);
     QApplication application(argc, argv);
+    markPhase("application object");
     probe.reset();
     startDecodingIcon();
     watch.reset();
     startAskingForName();
     enterDataFolder();
+    markPhase("data folder");
     prepareApplication();
     const SessionSignals session(endSession);
     createMainScreen();
+    markPhase("main screen built");
     int code = 0;
     if (!session.arrived() && !handOverToRunningCopy(startupId)) {
+        markPhase("name answered");
         showMainScreen();
+        markPhase("shown");
         code = QApplication::exec();
     }
     destroyScreens();

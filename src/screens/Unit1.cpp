@@ -6,9 +6,11 @@
 #include "screens/Unit9.h"
 #include "widgets/ErrorReporter.h"
 #include "widgets/Navigation.h"
+#include "widgets/Picture.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QDir>
 
 #include <utility>
 
@@ -30,6 +32,10 @@ const WindowLayout Window = {.caption = "Главная",
 constexpr TFont Track = {"KZ Taurus", 15, fsBold, clGreen};
 // The animated picture the layout embeds, shown when "1.gif" is not.
 constexpr const char* EmbeddedAnimation = ":/Unit1/Image4.gif";
+constexpr const char* AnimationFile = "1.gif";
+constexpr Rect AnimationRect = {624, 128, 217, 193};
+// Set while the animated picture's file is read ahead for the main screen about to be created.
+bool animationReadAhead = false;
 // What each of the two animations shows, for screen readers.
 constexpr const char* EmbeddedAnimationName = "Чашка кофе";
 constexpr const char* AnimationFromFileName = "Горящая свеча";
@@ -39,7 +45,7 @@ const Ctl Layout[] = {
     // clang-format off
     {.kind = Kind::Label,       .name = "Label1",       .rect = {48, 16, 242, 84},    .text = "Ресторан ", .font = {"AnastasiaScript", 64, fsBold, clFuchsia}, .options = Transparent},
     {.kind = Kind::Image,       .name = "Image3",       .rect = {648, 368, 81, 73},   .picture = ":/Unit1/Image3.jpg", .labels = {"Label2"}, .onClick = &TForm1::Image3Click},
-    {.kind = Kind::Image,       .name = "Image4",       .rect = {624, 128, 217, 193}, .picture = EmbeddedAnimation, .accessibleName = EmbeddedAnimationName},
+    {.kind = Kind::Image,       .name = "Image4",       .rect = AnimationRect,        .picture = EmbeddedAnimation, .accessibleName = EmbeddedAnimationName},
     {.kind = Kind::Image,       .name = "Image2",       .rect = {744, 368, 81, 73},   .picture = ":/Unit1/Image2.jpg", .labels = {"Label4"}, .onClick = &TForm1::Image2Click},
     {.kind = Kind::SpeedButton, .name = "SpeedButton4", .rect = {112, 472, 25, 25},   .text = "X", .font = {"MS Sans Serif", 19, fsBold, clRed}, .accessibleName = "Остановить музыку", .onClick = &TForm1::SpeedButton4Click},
     {.kind = Kind::SpeedButton, .name = "SpeedButton2", .rect = {80, 472, 33, 25},    .text = "3", .font = Track, .accessibleName = "Музыка: трек 3", .onClick = &TForm1::SpeedButton2Click},
@@ -65,20 +71,44 @@ TForm1::TForm1() : TForm(this, Window, Layout) {
     for (TImage* photograph : {Image1, Image2, Image3})
         photograph->decodeAhead();
 
-    // The animated picture is there from the first frame on; a failure to load it is reported by
-    // FormCreate, after the music, as the creation handler does.
+    // The animated picture is there from the first frame on: read ahead, it is taken as the screen
+    // is first shown (or by the creation handler, where nothing is shown).
+    animationAhead_ = std::exchange(animationReadAhead, false);
+    if (!animationAhead_)
+        loadAnimation();
+}
+
+// A failure to load the animated picture is reported by FormCreate, after the music, as the
+// creation handler does.
+void TForm1::loadAnimation() {
+    animationAhead_ = false;
     try {
-        Image4->loadFromFile("1.gif");
+        Image4->loadFromFile(AnimationFile);
         Image4->setAccessibleName(QString::fromUtf8(AnimationFromFileName));
     } catch (const std::exception&) {
         animationError_ = std::current_exception();
     }
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    if (animationAhead_)
+        loadAnimation();
+    TForm::showEvent(event);
+}
+
+void TForm1::readAnimationAhead() {
+    animationReadAhead = true;
+    readPictureFileAhead(
+        QDir::current().absoluteFilePath(AnimationFile),
+        TImage::drawnSizeOf(QSize(AnimationRect.width, AnimationRect.height), qApp->devicePixelRatio()));
+}
+
 // The creation handler, run once the screen's first frame is on show: music first; a track that
 // cannot be opened also leaves the embedded picture in place, and the animated picture's own
 // failure unreported.
 void TForm1::FormCreate() {
+    if (animationAhead_)
+        loadAnimation();
     MediaPlayer1.FileName = "1.mp3";
     try {
         MediaPlayer1.Open();

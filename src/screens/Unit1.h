@@ -35,6 +35,9 @@ class TForm1 : public TForm {
     // The hidden music player.
     TMediaPlayer MediaPlayer1;
 
+    // Starts reading the animated picture's file on a worker, before the screen is created (in the
+    // folder it will be read from), so that its creation does not wait for the decoding.
+    static void readAnimationAhead();
     // Starts the music and reports what the screen's creation could not load; run once, when the
     // screen's first frame is on show (or right after its creation where nothing is shown).
     void FormCreate();
@@ -53,9 +56,12 @@ class TForm1 : public TForm {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    void loadAnimation();
     std::exception_ptr animationError_; // "1.gif" could not be loaded at creation
+    bool animationAhead_ = false;       // "1.gif" is being read ahead, not taken yet
 };
 
 extern ScreenHandle<TForm1> Form1;

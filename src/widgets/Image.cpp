@@ -2,12 +2,16 @@
 
 #include "widgets/Picture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
 #include <QRegion>
+#include <QTimerEvent>
+
+#include <utility>
 
 #include <chrono>
 
@@ -42,7 +46,11 @@ void TImage::setEmbedded(const QString& resourcePath) {
 
 // The device pixels the picture covers.
 QSize TImage::drawnSize() const {
-    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+    return drawnSizeOf(size(), devicePixelRatioF());
+}
+
+QSize TImage::drawnSizeOf(QSize size, qreal devicePixelRatio) {
+    return (QSizeF(size) * devicePixelRatio).toSize();
 }
 
 void TImage::decodeAhead() {
@@ -76,6 +84,34 @@ void TImage::install(std::unique_ptr<Picture> picture, const QString& source) {
         connect(picture_->movie.get(), &QMovie::frameChanged, this, [this] { update(); });
     followVisibility(covered_);
     update();
+}
+
+bool TImage::movieToStart() const {
+    return picture_ && picture_->movie && picture_->movie->state() == QMovie::NotRunning &&
+           !picture_->still.isNull();
+}
+
+// Starting decodes the first frame again, the one shown until now.
+void TImage::startMovie() {
+    if (!movieToStart())
+        return;
+    picture_->movie->start();
+    if (picture_->movie->state() == QMovie::Running) {
+        picture_->still = QImage();
+    } else { // the frame read ahead stays, as a still picture
+        picture_->movie.reset();
+        picture_->buffer.reset();
+    }
+    followVisibility(covered_);
+}
+
+void TImage::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != movieStart_) {
+        TControlOf<QWidget>::timerEvent(event);
+        return;
+    }
+    killTimer(std::exchange(movieStart_, 0));
+    startMovie();
 }
 
 bool TImage::isAnimating() const {
@@ -122,7 +158,7 @@ QImage TImage::currentImage() const {
     ensureDecoded();
     if (!picture_)
         return {};
-    return picture_->movie ? picture_->movie->currentImage() : picture_->still;
+    return picture_->movie && !movieToStart() ? picture_->movie->currentImage() : picture_->still;
 }
 
 void TImage::paintEvent(QPaintEvent*) {
@@ -135,7 +171,12 @@ void TImage::paintEvent(QPaintEvent*) {
     if (!picture_)
         return;
     QImage image;
-    if (picture_->movie) {
+    if (movieToStart()) {
+        // An animation read ahead shows its first frame, and its movie starts once that is on show.
+        image = scaledTo(picture_->still, drawn);
+        if (movieStart_ == 0)
+            movieStart_ = startTimer(0);
+    } else if (picture_->movie) {
         if (picture_->movie->scaledSize() != drawn)
             picture_->movie->setScaledSize(drawn);
         image = scaledTo(picture_->movie->currentImage(), drawn);

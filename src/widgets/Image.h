@@ -27,6 +27,8 @@ class TImage : public TControlOf<QWidget> {
     // Lets go of an embedded still picture, decoded or decoded ahead; it is decoded again when next
     // painted.
     void releaseEmbedded();
+    // The device pixels a picture of a box of this size covers at this pixel ratio.
+    static QSize drawnSizeOf(QSize size, qreal devicePixelRatio);
     // Replaces the picture with the file's; on failure throws PictureError and keeps the old one.
     void loadFromFile(const QString& path);
 
@@ -60,17 +62,22 @@ class TImage : public TControlOf<QWidget> {
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
 
   private:
     QSize drawnSize() const;
     void ensureDecoded() const;
     void install(std::unique_ptr<Picture> picture, const QString& source);
+    // An animation read ahead whose movie has not started: it shows its first frame until then.
+    bool movieToStart() const;
+    void startMovie();
 
     mutable std::unique_ptr<Picture> picture_;
     mutable QString pendingResource_;
     mutable std::future<std::unique_ptr<Picture>> ahead_; // the pending resource, decoding
     QString source_;
     bool covered_ = false; // unseen though visible: its screen off the desktop, or the box covered
+    int movieStart_ = 0;   // the timer that starts a movie read ahead, once its first frame is drawn
 };
 
 } // namespace vk

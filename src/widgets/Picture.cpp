@@ -9,6 +9,7 @@
 #include <QMovie>
 
 #include <deque>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -170,9 +171,22 @@ QImage scaledTo(const QImage& image, QSize drawnSize) {
     return drawn;
 }
 
+namespace {
+
+// Makes an animation's movie over its file's data, not started.
+void attachMovie(Picture& picture, QSize drawnSize) {
+    picture.buffer = std::make_unique<QBuffer>(&picture.data);
+    picture.buffer->open(QIODevice::ReadOnly);
+    picture.movie = std::make_unique<QMovie>(picture.buffer.get(), QByteArray("gif"));
+    if (!drawnSize.isEmpty())
+        picture.movie->setScaledSize(drawnSize);
+}
+
+} // namespace
+
 // Decodes picture data: animated GIFs become a running movie, everything else a still image. Only
 // a movie keeps the file's data, which it reads its frames from.
-std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize) {
+std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize, Movie movie) {
     auto picture = std::make_unique<Picture>();
     QBuffer probe(&data);
     probe.open(QIODevice::ReadOnly);
@@ -184,14 +198,26 @@ std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize) {
     const int largest = animated ? LargestAnimationSide : LargestStillSide;
     if (const QSize declared = reader.size(); declared.width() > largest || declared.height() > largest)
         throw TooManyPixels(declared, largest);
+    if (animated && movie == Movie::Later) {
+        // The first frame as the movie decodes it: read at the drawn size, then kept in the format
+        // the movie's frames are drawn in.
+        QBuffer frames(&data);
+        frames.open(QIODevice::ReadOnly);
+        QImageReader first(&frames, format);
+        if (!drawnSize.isEmpty())
+            first.setScaledSize(drawnSize);
+        const QImage frame = first.read();
+        if (frame.isNull())
+            return nullptr;
+        picture->size = reader.size().isValid() ? reader.size() : frame.size();
+        picture->still = scaledTo(frame, drawnSize);
+        picture->data = std::move(data);
+        return picture;
+    }
     if (animated) {
         picture->size = reader.size();
         picture->data = std::move(data);
-        picture->buffer = std::make_unique<QBuffer>(&picture->data);
-        picture->buffer->open(QIODevice::ReadOnly);
-        picture->movie = std::make_unique<QMovie>(picture->buffer.get(), QByteArray("gif"));
-        if (!drawnSize.isEmpty())
-            picture->movie->setScaledSize(drawnSize);
+        attachMovie(*picture, drawnSize);
         if (!picture->movie->isValid())
             return nullptr;
         // Starting decodes the first frame, and only it; a movie whose first frame cannot be read
@@ -235,7 +261,9 @@ std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawn
     }
 }
 
-std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize) {
+namespace {
+
+std::unique_ptr<Picture> loadFile(const QString& absolutePath, QSize drawnSize, Movie movie) {
     const QString shownPath = QDir::toNativeSeparators(absolutePath);
     const auto cannotLoad = [&](const QString& reason) {
         return QStringLiteral("Cannot load picture file \"%1\". %2").arg(shownPath, reason).toStdString();
@@ -263,9 +291,9 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
     bool kept = true;
     try {
         const std::int64_t bound = startsAsGif(file->head(6)) ? FileBound::Animation : FileBound::Picture;
-        std::unique_ptr<Picture> picture = decodePicture(file->readAll<QByteArray>(bound), drawnSize);
+        std::unique_ptr<Picture> picture = decodePicture(file->readAll<QByteArray>(bound), drawnSize, movie);
         if (picture) {
-            if (!picture->movie)
+            if (!picture->movie && picture->data.isEmpty())
                 keepDecoded({absolutePath, identity, drawnSize, picture->still, picture->size});
             failedFiles().forget(name);
             return picture;
@@ -283,6 +311,50 @@ std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize draw
     if (kept)
         failedFiles().remember(name, identity, failure);
     throw PictureError(failure);
+}
+
+// The one file being read ahead, on a worker, with the drawn size it is decoded for.
+struct FileAhead {
+    QString absolutePath;
+    QSize drawnSize;
+    std::future<std::unique_ptr<Picture>> picture;
+};
+std::optional<FileAhead>& fileAhead() {
+    static std::optional<FileAhead> ahead;
+    return ahead;
+}
+
+} // namespace
+
+void readPictureFileAhead(const QString& absolutePath, QSize drawnSize) {
+    fileAhead().emplace(
+        FileAhead{absolutePath, drawnSize,
+                  std::async(std::launch::async, loadFile, absolutePath, drawnSize, Movie::Later)});
+}
+
+void dropPictureFileAhead() {
+    if (std::optional<FileAhead>& ahead = fileAhead()) {
+        ahead->picture.wait();
+        ahead.reset();
+    }
+}
+
+std::unique_ptr<Picture> loadPictureFile(const QString& absolutePath, QSize drawnSize) {
+    if (std::optional<FileAhead>& ahead = fileAhead()) {
+        // Taken, or waited for and dropped: the files that failed and the pictures decoded are
+        // the worker's until it is done.
+        std::future<std::unique_ptr<Picture>> picture = std::move(ahead->picture);
+        const bool same = ahead->absolutePath == absolutePath && ahead->drawnSize == drawnSize;
+        ahead.reset();
+        picture.wait();
+        if (same) {
+            std::unique_ptr<Picture> taken = picture.get();
+            if (taken && !taken->data.isEmpty())
+                attachMovie(*taken, drawnSize);
+            return taken;
+        }
+    }
+    return loadFile(absolutePath, drawnSize, Movie::Started);
 }
 
 } // namespace vk
