@@ -328,7 +328,11 @@ class BillOutputTest : public QObject {
         QVERIFY(table);
         for (qsizetype r = 0; r < tsv.size(); ++r) {
             const QStringList cells = tsv.at(r).split('\t');
-            QCOMPARE(asLine(cells), r == 1 ? lines.at(1) : lines.at(r));
+            // The line of the time it was made: the copy's minute may have turned since the file's.
+            if (r == 1)
+                QVERIFY2(madeLine.match(asLine(cells)).hasMatch(), qPrintable(asLine(cells)));
+            else
+                QCOMPARE(asLine(cells), lines.at(r));
             QStringList htmlCells;
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(static_cast<int>(r), c);
