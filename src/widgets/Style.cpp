@@ -125,13 +125,20 @@ class ScrollBarStyle : public QProxyStyle {
     using QProxyStyle::QProxyStyle;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override {
-        QProxyStyle::drawComplexControl(control, option, painter, widget);
         const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
-        if (control != CC_ScrollBar || !bar)
+        if (control != CC_ScrollBar || !bar) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
+        }
         const QColor track = option->palette.color(QPalette::Window);
         const QRect groove = subControlRect(control, option, SC_ScrollBarGroove, widget);
         const QRect thumb = subControlRect(control, option, SC_ScrollBarSlider, widget);
+        // The desktop style draws the arrows and the edges; its groove and thumb, which the flat
+        // ones cover whole, are left out of its drawing rather than drawn and covered.
+        painter->save();
+        painter->setClipRegion(QRegion(option->rect).subtracted(groove), Qt::IntersectClip);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        painter->restore();
         painter->save();
         painter->fillRect(groove, track);
         if (bar->maximum > bar->minimum)
