@@ -22,7 +22,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() { fail_on_desktop "$wm" "$@"; }
 
-window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
 # Clicks a point of a window until the condition holds, up to five times.
 click_until() {
     local window=$1 x=$2 y=$3 _

@@ -25,7 +25,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() { fail_on_desktop "$wm" "$@"; }
 
-window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
 is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
 wm_state() { xprop -id "$1" WM_STATE | awk '/window state:/ {print $3}'; }
@@ -104,16 +103,7 @@ expect "the menu in front" frames
 
 # The first dish ("Суп с морепродуктами", under the header "Первые блюда") brings the first
 # courses over the whole menu.
-for _ in 1 2 3 4 5; do
-    xdotool mousemove --window "$menu" 116 138
-    sleep 0.1
-    xdotool mousemove --window "$menu" 118 142
-    sleep 0.1
-    xdotool mousemove --window "$menu" 116 172
-    sleep 0.2
-    xdotool click 1
-    wait_until 2 window_named "Первые блюда" && break
-done
+open_first_dish "$menu" 5 || true
 wait_until 5 window_named "Первые блюда" || fail "the first courses did not open"
 courses=$(window_named "Первые блюда")
 wait_until 5 is_viewable "$courses" || fail "the first courses were not mapped"

@@ -82,7 +82,6 @@ is_on_show() { is_viewable "$1" && [ "$(wm_state "$1")" = Normal ] && shows_on_s
 is_minimised() { [ "$(wm_state "$1")" = Iconic ] && ! shows_on_screen "$1"; }
 program_running() { kill -0 "$program_pid" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$program_pid/stat")" != Z ]; }
 # The one visible window of the program with this exact title.
-window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
 hex() { printf '0x%x' "$1"; }
 
 # Prints "x y width height" of a window's outer rectangle on the screen: its client area and the
@@ -393,31 +392,21 @@ wait_until 5 is_on_show "$menu" || fail "the menu did not come back"
 # A dish shows its category screen in front of the menu; the menu comes to the front again; the
 # same dish brings the category screen, open behind it, to the front, and then again once it
 # has been minimised.
-open_first_dish() {
-    local _
+menu_first_dish() {
     xdotool windowactivate --sync "$menu" 2>/dev/null
-    for _ in 1 2 3; do
-        xdotool mousemove --window "$menu" 116 138
-        sleep 0.1
-        xdotool mousemove --window "$menu" 118 142
-        sleep 0.1
-        xdotool mousemove --window "$menu" 116 172
-        sleep 0.2
-        xdotool click 1
-        wait_until 2 window_named "Первые блюда" && return 0
-    done
+    open_first_dish "$menu" 3 || true
 }
-open_first_dish
+menu_first_dish
 wait_until 5 window_named "Первые блюда" || fail "the first courses did not open"
 courses=$(window_named "Первые блюда")
 wait_until 5 in_front "$courses" || fail "the first courses did not come to the front: $(not_in_front "$courses")"
 xdotool windowactivate --sync "$menu" 2>/dev/null
 wait_until 5 in_front "$menu" || fail "the menu did not come to the front: $(not_in_front "$menu")"
-open_first_dish
+menu_first_dish
 wait_until 5 in_front "$courses" || fail "the first courses, open behind the menu, did not come to the front: $(not_in_front "$courses")"
 minimise_by_wm "$courses"
 wait_until 5 is_minimised "$courses" || fail "the window manager did not minimise the first courses"
-open_first_dish
+menu_first_dish
 wait_until 5 in_front "$courses" || fail "the minimised first courses did not come to the front: $(not_in_front "$courses")"
 # Its button "<< Меню" brings the menu to the front.
 click_until "$courses" 422 480 in_front "$menu" ||

@@ -139,6 +139,28 @@ run_as_last_group() {
     exit "$status"
 }
 
+# The program's window on show with the caption CAPTION, of the process $program_pid.
+# shellcheck disable=SC2154 # program_pid is set by the script, once it has started the program
+window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
+
+# open_first_dish MENU TRIES: the pointer over the menu's header "Первые блюда", which opens its
+# panel, then down to its first dish, "Суп с морепродуктами", which is clicked; again, up to TRIES
+# times in all, until the first courses are on show.
+open_first_dish() {
+    local _
+    for _ in $(seq "$2"); do
+        xdotool mousemove --window "$1" 116 138
+        sleep 0.1
+        xdotool mousemove --window "$1" 118 142
+        sleep 0.1
+        xdotool mousemove --window "$1" 116 172
+        sleep 0.2
+        xdotool click 1
+        wait_until 2 window_named "Первые блюда" && return 0
+    done
+    return 1
+}
+
 # The clock in milliseconds.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
 
