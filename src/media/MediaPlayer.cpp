@@ -319,7 +319,10 @@ void closeOutput() {
         output.hung = true;
         ++hungWriters;
         output.writer.detach();
-        current = new Output; // NOLINT(cppcoreguidelines-owning-memory): the old one is the writer's
+        // Outputs left to their writers stay for good, reachable from here.
+        static auto* const leftBehind = new std::vector<Output*>; // NOLINT(cppcoreguidelines-owning-memory)
+        leftBehind->push_back(&output);
+        current = new Output; // NOLINT(cppcoreguidelines-owning-memory): kept by current for good
         return;
     }
     lock.unlock();
