@@ -319,10 +319,10 @@ void closeOutput() {
         output.hung = true;
         ++hungWriters;
         output.writer.detach();
-        // Outputs left to their writers stay for good, reachable from here.
-        static auto* const leftBehind = new std::vector<Output*>; // NOLINT(cppcoreguidelines-owning-memory)
+        // Outputs left to their writers stay for good, reachable from here; the new one from current.
+        static auto* const leftBehind = new std::vector<Output*>;
         leftBehind->push_back(&output);
-        current = new Output; // NOLINT(cppcoreguidelines-owning-memory): kept by current for good
+        current = new Output;
         return;
     }
     lock.unlock();
