@@ -14,12 +14,17 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -90,6 +95,10 @@ class SoundServer {
         server_.kill();
         server_.waitForFinished();
     }
+
+    // Stops the server as a hung one stands (SIGSTOP), and lets it go on (SIGCONT).
+    void pause() const { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+    void resume() const { ::kill(static_cast<pid_t>(server_.processId()), SIGCONT); }
 
     // pactl's output for the arguments, on this server.
     QByteArray control(const QStringList& arguments) const {
@@ -221,7 +230,45 @@ TSpeedButton* buttonFor(const QString& caption) {
         return Form1->SpeedButton3;
     if (caption == "2")
         return Form1->SpeedButton1;
+    if (caption == "stop")
+        return Form1->SpeedButton4;
     return Form1->SpeedButton2; // "3"
+}
+
+// Continues a stopped server a few seconds on unless it is told not to, on a thread of its own:
+// a program that waits for the server then goes on, and its check fails rather than hangs.
+class LateResume {
+  public:
+    explicit LateResume(const SoundServer& server)
+        : thread_([this, &server] {
+              std::unique_lock<std::mutex> held(lock_);
+              if (!called_.wait_for(held, std::chrono::seconds(3), [this] { return cancelled_; }))
+                  server.resume();
+          }) {}
+    ~LateResume() {
+        {
+            const std::lock_guard<std::mutex> held(lock_);
+            cancelled_ = true;
+        }
+        called_.notify_all();
+        thread_.join();
+    }
+    LateResume(const LateResume&) = delete;
+    LateResume& operator=(const LateResume&) = delete;
+
+  private:
+    std::mutex lock_;
+    std::condition_variable called_;
+    bool cancelled_ = false;
+    std::thread thread_;
+};
+
+// How long the main thread spends in FUNCTION, in milliseconds.
+template <class Function> double msIn(Function function) {
+    QElapsedTimer timer;
+    timer.start();
+    function();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -302,6 +349,54 @@ class SoundServerTest : public QObject {
             alike, recorded.size(), track.size(), soundStart(recorded), soundStart(track));
         // A loaded machine may leave a gap in the sound; another part of the track would not be alike.
         QVERIFY2(alike > 0.6, qPrintable(QString::number(alike)));
+    }
+
+    // A sound server that hangs (stopped, not gone) while a track plays, or just after the music
+    // was stopped: each music button returns within a frame and reports nothing, the screens close
+    // within a second, and once the server goes on the next button plays.
+    void buttonsOnAStoppedServer_data() {
+        QTest::addColumn<bool>("musicStopped"); // the stop button was pressed before the server hung
+        QTest::newRow("while a track plays") << false;
+        QTest::newRow("just after the music was stopped") << true;
+    }
+    void buttonsOnAStoppedServer() {
+        QFETCH(bool, musicStopped);
+        std::optional<test::ScreenFixture> fx(std::in_place, test::ScreenFixture::Start::AllAtOnce);
+        const auto serverFirst = qScopeGuard([this] { server_->kill(); });
+        QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::Playing);
+        QTRY_COMPARE_WITH_TIMEOUT(server_->streams(), 1, 5000);
+        if (musicStopped) {
+            test::click(buttonFor("stop"));
+            QTest::qWait(300); // the stream is corked before the server hangs
+        }
+        server_->pause();
+        {
+            const LateResume late(*server_);
+            QTest::qWait(300); // the music thread is inside a device call by now
+            for (const QString& caption : QStringList{"1", "2", "3", "stop", "1", "2"}) {
+                fx->recorder().clear();
+                const double ms = msIn([&caption] { test::click(buttonFor(caption)); });
+                qInfo("button %s: %.3f ms", qPrintable(caption), ms);
+                QVERIFY2(ms < 16, qPrintable(caption + ": " + QString::number(ms) + " ms"));
+                QCOMPARE(fx->recorder().errors(), QStringList());
+                QTest::qWait(50); // the music thread takes the press up
+            }
+            QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::Playing);
+        }
+
+        server_->resume();
+        server_->startRecording();
+        test::click(buttonFor("3"));
+        QCOMPARE(fx->recorder().errors(), QStringList());
+        QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(soundStart(server_->recorded()) < server_->recorded().size(), 5000);
+
+        server_->pause();
+        const LateResume late(*server_);
+        QTest::qWait(300);
+        const double closing = msIn([&fx] { fx.reset(); });
+        qInfo("the screens closed in %.1f ms", closing);
+        QVERIFY2(closing < 1000, qPrintable(QString::number(closing) + " ms"));
     }
 
     // Silence on the sound server costs nothing: a second after the music stops or ends the

@@ -36,7 +36,9 @@
 #include <QWindow>
 
 #include <malloc.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <future>
 #include <optional>
 #include <utility>
@@ -333,6 +335,12 @@ int runProgram(int argc, char** argv) {
         code = QApplication::exec();
     }
     destroyScreens();
+    // A music thread hung in the audio device (a stopped sound server) is not waited for: the
+    // process ends here, so that no destructor runs under it.
+    if (musicOutputHangs()) {
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
     finishAskingForName();
     // A run ended early (a signal within its first milliseconds) may not have taken the icon yet:
     // its decoding uses the application object's image plugins, so it ends before they go.

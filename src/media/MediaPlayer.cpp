@@ -9,6 +9,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -52,6 +53,8 @@ struct Output {
     snd_pcm_t* device = nullptr;  // the writer's while it runs, but for a lost device
     bool lost = false;            // the device failed, or could not be opened again: Open opens it
     bool ending = false;          // the writer is asked to end
+    bool done = false;            // the writer has ended
+    bool hung = false;            // the writer did not end in time and was left to itself
     int players = 0;
     Track* track = nullptr;
     bool sounded = false; // the last buffer written to the device held sound
@@ -71,11 +74,26 @@ struct Output {
         writer.join();
     }
 };
-// The output, made at its first use.
+// The output the players use now, made at its first use. One whose writer did not end in time (it
+// hangs in the device, on a stopped sound server) is left to that writer and never destroyed, and
+// the next player makes a new one.
+Output* current = nullptr;
+// The writer's own output: it keeps to it also once it was left behind.
+thread_local Output* writersOwn = nullptr;
 Output& shared() {
-    static Output output;
-    return output;
+    if (writersOwn)
+        return *writersOwn;
+    static Output first;
+    if (!current)
+        current = &first;
+    return *current;
 }
+
+// How long closing the output waits for its writer to end: a device call returns in milliseconds,
+// unless its sound server hangs.
+constexpr std::chrono::milliseconds WriterEnd{250};
+// Writers left behind that are still inside a device call.
+std::atomic<int> hungWriters{0};
 
 // The audio stack, once a player has opened its output: every call past Open goes through it.
 const AudioLibrary* audio = nullptr;
@@ -170,8 +188,9 @@ bool writeChunk(snd_pcm_t* device, const unsigned char* frames, std::size_t coun
 
 // The writer: plays the track on the channel while it sounds, lets the device go quiet when it
 // stops (at once) or ends (once what is queued has played), and closes it a second later.
-void writeTracks() {
+void writeTracks(Output* output) {
     pthread_setname_np(pthread_self(), "vk-music");
+    writersOwn = output;
     std::vector<unsigned char> chunk(ChunkFrames * BytesPerFrame);
     bool running = false; // the device was written to since it was last prepared
     std::chrono::steady_clock::time_point started;
@@ -206,7 +225,12 @@ void writeTracks() {
             continue;
         }
         if (!running) {
-            if (audio->PcmPrepare(shared().device) < 0) {
+            // Without the lock: preparing waits on the sound server, which may hang.
+            snd_pcm_t* device = shared().device;
+            lock.unlock();
+            const bool prepared = audio->PcmPrepare(device) >= 0;
+            lock.lock();
+            if (!prepared) {
                 closeDevice(lock);
                 shared().lost = true;
                 continue;
@@ -214,6 +238,7 @@ void writeTracks() {
             running = true;
             started = std::chrono::steady_clock::now();
             written = 0;
+            continue; // the track may have stopped meanwhile
         }
         const std::size_t bytes = decodeChunk(chunk);
         snd_pcm_t* device = shared().device;
@@ -230,6 +255,10 @@ void writeTracks() {
     }
     if (shared().device)
         closeDevice(lock);
+    shared().done = true;
+    if (shared().hung)
+        --hungWriters;
+    shared().wake.notify_all();
 }
 
 // The decoder reads the track's bytes through these two.
@@ -277,20 +306,35 @@ bool outputLost() {
     return !shared().writer.joinable() || shared().lost;
 }
 
+// Ends the writer and closes the device. A writer that does not end in time hangs in a device
+// call: it is left to itself with its output, which it ends and closes when the call returns.
 void closeOutput() {
-    Lock lock(shared().lock);
-    shared().ending = true;
-    shared().track = nullptr;
-    shared().wake.notify_all();
+    Output& output = shared();
+    Lock lock(output.lock);
+    output.ending = true;
+    output.track = nullptr;
+    output.wake.notify_all();
+    if (output.writer.joinable() &&
+        !output.wake.wait_for(lock, WriterEnd, [&output] { return output.done; })) {
+        output.hung = true;
+        ++hungWriters;
+        output.writer.detach();
+        // Outputs left to their writers stay for good, reachable from here; the new one from current.
+        static auto* const leftBehind = new std::vector<Output*>;
+        leftBehind->push_back(&output);
+        current = new Output;
+        return;
+    }
     lock.unlock();
-    if (shared().writer.joinable())
-        shared().writer.join();
+    if (output.writer.joinable())
+        output.writer.join();
     lock.lock();
-    if (shared().device)
+    if (output.device)
         closeDevice(lock);
-    shared().ending = false;
-    shared().lost = false;
-    shared().sounded = false;
+    output.ending = false;
+    output.done = false;
+    output.lost = false;
+    output.sounded = false;
 }
 
 // Opens the audio output: the device, here, so that a missing one fails this open with the
@@ -304,7 +348,7 @@ void openOutput(const QString& path) {
     shared().device = device;
     shared().lost = false;
     if (!shared().writer.joinable())
-        shared().writer = std::thread(writeTracks);
+        shared().writer = std::thread(writeTracks, &shared());
 }
 
 } // namespace
@@ -468,6 +512,10 @@ double TMediaPlayer::position() const {
     if (shared().track != &track || track.finished)
         return 0.0;
     return static_cast<double>(track.frames) / Rate;
+}
+
+bool musicOutputHangs() {
+    return hungWriters > 0;
 }
 
 bool musicSounds() {

@@ -53,4 +53,9 @@ class TMediaPlayer {
 // Whether the last buffer handed to the audio output held sound, that is, a track sounds on it.
 bool musicSounds();
 
+// Whether a music thread is still inside a call of the audio device that hangs (a stopped sound
+// server) after its player closed: the process then ends without running the destructors of the
+// libraries that thread is in.
+bool musicOutputHangs();
+
 } // namespace vk
