@@ -117,6 +117,9 @@ if(NOT fonts)
     message(FATAL_ERROR "tools/deb-packages.txt has no \"# Fonts\" block")
 endif()
 list(JOIN fonts ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+# ALSA's default device reaches the desktop's sound server through that server's own ALSA plugin:
+# PipeWire's, or PulseAudio's in libasound2-plugins (which the pulseaudio package depends on).
+string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS ", pipewire-alsa | libasound2-plugins")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vkusnella)
