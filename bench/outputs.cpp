@@ -145,10 +145,10 @@ struct PulseSimple : Route {
     pa_simple* stream = nullptr;
 
     std::string open() override {
-        const pa_sample_spec spec{PA_SAMPLE_S16NE, Rate, 2};
+        const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, Rate, 2};
         int failure = 0;
-        stream =
-            create(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "music", &spec, nullptr, nullptr, &failure);
+        stream = create(nullptr, "bench", PA_STREAM_PLAYBACK, nullptr, "music", &sampleFormat, nullptr,
+                        nullptr, &failure);
         return stream ? std::string() : error(failure);
     }
     void play(const std::vector<short>& samples) override {

@@ -176,27 +176,6 @@ QPalette paletteOf(QColor window, QColor base, QColor button, QColor text, QColo
     palette.setColor(QPalette::ToolTipText, text);
     return palette;
 }
-// The palette Qt gives a desktop that names none: its light Fusion colours.
-QPalette qtsLightPalette() {
-    const QColor window(0xef, 0xef, 0xef);
-    const QColor shadow = window.darker(150).darker(135);
-    const QColor disabledText(0xbe, 0xbe, 0xbe);
-    QPalette palette(Qt::black, window, window.lighter(150), window.darker(150), window.darker(130),
-                     Qt::black, Qt::white);
-    palette.setBrush(QPalette::Midlight, window.darker(130).lighter(110));
-    palette.setBrush(QPalette::Shadow, shadow);
-    palette.setBrush(QPalette::HighlightedText, Qt::white);
-    for (const QPalette::ColorRole text : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
-        palette.setBrush(QPalette::Disabled, text, disabledText);
-    palette.setBrush(QPalette::Disabled, QPalette::Base, window);
-    palette.setBrush(QPalette::Disabled, QPalette::Dark, QColor(0xd1, 0xd1, 0xd1).darker(110));
-    palette.setBrush(QPalette::Disabled, QPalette::Shadow, shadow.lighter(150));
-    palette.setBrush(QPalette::Active, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-    palette.setBrush(QPalette::Inactive, QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
-    palette.setBrush(QPalette::Disabled, QPalette::Highlight, QColor(0x91, 0x91, 0x91));
-    palette.setBrush(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
-    return palette;
-}
 
 QPalette givenPaletteNamed(const QString& name);
 
@@ -218,7 +197,7 @@ QPalette givenPaletteNamed(const QString& name) {
         return paletteOf(QColor(0x353535), QColor(0x2a2a2a), QColor(0x353535), Qt::white, QColor(0x2a82da));
     if (name == "high contrast")
         return paletteOf(Qt::black, Qt::black, Qt::black, Qt::white, QColor(0x00ffff));
-    return qtsLightPalette();
+    return lightDesktopPalette();
 }
 
 // What a screen (on one of its pages) draws of its layout, its pictures left out: they are the
@@ -770,7 +749,7 @@ class ReadableTest : public QObject {
                 const auto g = static_cast<QPalette::ColorGroup>(group);
                 const auto r = static_cast<QPalette::ColorRole>(role);
                 if (r != QPalette::NoRole)
-                    QCOMPARE(qtsLightPalette().color(g, r), startPalette().color(g, r));
+                    QCOMPARE(lightDesktopPalette().color(g, r), startPalette().color(g, r));
             }
     }
 

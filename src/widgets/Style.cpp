@@ -44,6 +44,12 @@ bool isLight(const QPalette& palette) {
     return true;
 }
 
+QPalette desktopPalette() {
+    return everyRoleSet(QApplication::palette());
+}
+
+} // namespace
+
 // The light palette Qt gives a desktop that names none (its Fusion colours): the one the layouts'
 // colours were chosen on. Built from its colours, as the styles' own standard palettes follow the
 // desktop's theme.
@@ -72,12 +78,6 @@ QPalette lightDesktopPalette() {
     palette.setBrush(QPalette::PlaceholderText, placeholder);
     return palette;
 }
-
-QPalette desktopPalette() {
-    return everyRoleSet(QApplication::palette());
-}
-
-} // namespace
 
 QPalette everyRoleSet(QPalette palette) {
     for (int group = 0; group < QPalette::NColorGroups; ++group)

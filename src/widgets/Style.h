@@ -53,6 +53,10 @@ inline constexpr TColor clBtnText{0x80000007u};  // the text on a push button's 
 // The one colour table: every TColor becomes a QColor here.
 QColor toQColor(TColor colour);
 
+// The light palette Qt gives a desktop that names none (its Fusion colours): the one the layouts'
+// colours were chosen on.
+QPalette lightDesktopPalette();
+
 // The palette the layouts' colours stand on: the desktop's when it is light, as the layouts were
 // drawn against one; a light one in place of a dark or high-contrast desktop palette, so that their
 // fixed text colours stay readable. Message boxes, tooltips and menus keep the desktop's.
