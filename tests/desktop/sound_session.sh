@@ -55,8 +55,11 @@ start_program() { # LOG
 # Ends the program the case's way; it must end with status 0 within a second. Sets took (ms).
 end_program() { # LOG
     local since status=0
+    # A key goes to the window with the focus: the main screen has it before the key is sent.
     if [ "$case_name" != sigterm ]; then
-        xdotool windowactivate --sync "$window" 2>/dev/null || true
+        xdotool windowactivate "$window" 2>/dev/null || true
+        wait_until 5 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((window)) ]" ||
+            fail "$case_name: the window manager did not give the main screen the focus"
     fi
     since=$(now_ms)
     case $case_name in
@@ -66,7 +69,7 @@ end_program() { # LOG
     *) fail "unknown case $case_name" ;;
     esac
     wait_until 5 sh -c "! ps -o stat= -p $program_pid | grep -qv Z" ||
-        fail "$case_name: the program still runs 5 s after it was asked to end: $(cat "$1")"
+        fail "$case_name: the program still runs 5 s after it was asked to end ($1): $(cat "$1")"
     wait "$program_pid" || status=$?
     took=$(($(now_ms) - since))
     [ "$status" -eq 0 ] || fail "$case_name: the program ended with status $status: $(cat "$1")"
