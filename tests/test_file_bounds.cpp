@@ -192,6 +192,7 @@ class FileBoundsTest : public QObject {
         qint64 peakKiB = 0;
     };
     static Cost measured(FileKind kind, int round) {
+        [&] { QVERIFY(test::settleScreensAhead()); }();
         const std::int64_t resident = test::startPeak();
         QElapsedTimer timer;
         timer.start();

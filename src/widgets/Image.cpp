@@ -59,6 +59,10 @@ void TImage::decodeAhead() {
     ahead_ = std::async(std::launch::async, decodeResource, pendingResource_, drawnSize());
 }
 
+bool TImage::isDecodingAhead() const {
+    return ahead_.valid() && ahead_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void TImage::ensureDecoded() const {
     if (pendingResource_.isEmpty())
         return;

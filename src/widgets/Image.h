@@ -24,6 +24,8 @@ class TImage : public TControlOf<QWidget> {
     // Starts decoding the embedded still picture on a worker, for the size the box has now; the box
     // takes the result when it first needs its picture. (A movie is decoded where it plays.)
     void decodeAhead();
+    // Whether a picture decoding ahead is not done yet.
+    bool isDecodingAhead() const;
     // Lets go of an embedded still picture, decoded or decoded ahead; it is decoded again when next
     // painted.
     void releaseEmbedded();

@@ -4,6 +4,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Fonts.h"
 #include "widgets/Form.h"
+#include "widgets/Image.h"
 
 #include <QApplication>
 #include <QTest>
@@ -81,6 +82,16 @@ void pointTo(QWidget* control, QPoint at) {
 bool showAndWait(TForm* screen) {
     screen->Show();
     return QTest::qWaitForWindowExposed(screen);
+}
+
+bool settleScreensAhead() {
+    QTest::qWait(20);
+    return QTest::qWaitFor([] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (const auto* image = dynamic_cast<const TImage*>(widget); image && image->isDecodingAhead())
+                return false;
+        return true;
+    });
 }
 
 QString topmostAt(QWidget* parent, QPoint at) {

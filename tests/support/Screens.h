@@ -63,6 +63,10 @@ void click(QWidget* control);
 void pointTo(QWidget* control, QPoint at = QPoint(-1, -1));
 // Shows a screen and waits until it is on screen.
 bool showAndWait(TForm* screen);
+// Lets the screen in front prepare its moves (the turn after its frame) and waits until every
+// picture decoding ahead is done, so that no worker's memory or time falls into what is measured
+// next.
+bool settleScreensAhead();
 // The visible controls' names that lie under a point of a parent, topmost first.
 QString topmostAt(QWidget* parent, QPoint at);
 
