@@ -10,7 +10,8 @@
 // and the program runs on.
 // With VK_PROBE_LOG set, it also appends to that file a line for every button release as Qt's
 // event reader receives it ("R <ns>") and for every picture put into a window ("P <ns> <window>"):
-// what the moves benchmark times a move by.
+// what the moves benchmark times a move by. The window manager's map of a window ("M <ns> <window>")
+// and each Expose ("E <ns> <window>") break a move down.
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
@@ -117,6 +118,10 @@ bool isButtonRelease(const xcb_generic_event_t* event) {
 xcb_generic_event_t* watched(xcb_generic_event_t* event) {
     if (event && isButtonRelease(event))
         logLine('R', 0);
+    if (event && (event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+        logLine('M', reinterpret_cast<const xcb_map_notify_event_t*>(event)->window);
+    if (event && (event->response_type & 0x7f) == XCB_EXPOSE)
+        logLine('E', reinterpret_cast<const xcb_expose_event_t*>(event)->window);
     if (event && (event->response_type & 0x7f) == XCB_EXPOSE && exposeAt.load() == 0) {
         exposeAt = monotonicNs();
         exposePeak = peakKiB();

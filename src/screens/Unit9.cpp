@@ -36,7 +36,7 @@ const Ctl Layout[] = {
     {.kind = Kind::BitBtn, .name = "BitBtn2",  .rect = {232, 128, 265, 25},   .text = "Вторые блюда", .font = Header, .tabOrder = 2, .onMouseMove = &TForm9::BitBtn2MouseMove, .onEnter = &TForm9::BitBtn2MouseMove, .onEscape = &TForm9::PanelEscape},
     {.kind = Kind::BitBtn, .name = "BitBtn3",  .rect = {512, 128, 241, 25},   .text = "Салаты", .font = Header, .tabOrder = 4, .onMouseMove = &TForm9::BitBtn3MouseMove, .onEnter = &TForm9::BitBtn3MouseMove, .onEscape = &TForm9::PanelEscape},
     {.kind = Kind::BitBtn, .name = "BitBtn5",  .rect = {776, 128, 185, 25},   .text = "Десерт", .font = Header, .tabOrder = 6, .onMouseMove = &TForm9::BitBtn5MouseMove, .onEnter = &TForm9::BitBtn5MouseMove, .onEscape = &TForm9::PanelEscape},
-    {.kind = Kind::BitBtn, .name = "BitBtn6",  .rect = {864, 464, 118, 41},   .text = "Счет ", .font = Header, .tabOrder = 8, .onClick = &TForm9::BitBtn6Click},
+    {.kind = Kind::BitBtn, .name = "BitBtn6",  .rect = {864, 464, 118, 41},   .text = "Счет ", .font = Header, .tabOrder = 8, .onClick = &TForm9::BitBtn6Click, .onMouseMove = &TForm9::BitBtn6MouseMove, .onEnter = &TForm9::BitBtn6MouseMove},
     {.kind = Kind::Button, .name = "Button17", .rect = {864, 424, 118, 41},   .text = "<<< Главная", .font = Header, .tabOrder = 9, .onClick = &TForm9::Button17Click},
 
     {.kind = Kind::Panel,  .name = "Panel1",   .rect = {8, 152, 217, 177}, .visible = false, .tabOrder = 1, .onMouseMove = &TForm9::Panel1MouseMove, .onEscape = &TForm9::PanelEscape},
@@ -82,27 +82,32 @@ std::vector<TForm*> TForm9::screensAhead() const {
 }
 
 // The headers of the first three categories leave the desserts panel as it is. A panel opened
-// has the photographs of all its category's pages decoded ahead: any of its dishes may be next.
+// has the photographs of all its category's pages decoded ahead, any of its dishes may be next,
+// and its category screen's window image made ready.
 void TForm9::BitBtn1MouseMove() {
     Form2->decodeAhead(true);
+    Form2->prepareWindowImage();
     Panel1->show();
     Panel2->hide();
     Panel3->hide();
 }
 void TForm9::BitBtn2MouseMove() {
     Form3->decodeAhead(true);
+    Form3->prepareWindowImage();
     Panel2->show();
     Panel3->hide();
     Panel1->hide();
 }
 void TForm9::BitBtn3MouseMove() {
     Form4->decodeAhead(true);
+    Form4->prepareWindowImage();
     Panel3->show();
     Panel2->hide();
     Panel1->hide();
 }
 void TForm9::BitBtn5MouseMove() {
     Form5->decodeAhead(true);
+    Form5->prepareWindowImage();
     Panel4->show();
     Panel1->hide();
     Panel2->hide();
@@ -189,6 +194,10 @@ void TForm9::Button16Click() {
     openDish(*Form5, Form5->TabSheet4);
 }
 
+// The pointer or the focus on "Счет " makes the bill's window image ready.
+void TForm9::BitBtn6MouseMove() {
+    Form6->prepareWindowImage();
+}
 void TForm9::BitBtn6Click() {
     showThenHide(*Form6, *this);
 }

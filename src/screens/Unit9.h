@@ -55,6 +55,7 @@ class TForm9 : public TForm {
     void BitBtn2MouseMove();
     void BitBtn3MouseMove();
     void BitBtn5MouseMove();
+    void BitBtn6MouseMove();
     void Image1MouseMove();
     void Panel1MouseMove();
     void PanelEscape();

@@ -14,6 +14,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QRegion>
 #include <QScreen>
@@ -124,6 +125,42 @@ void checkScreensVisibility() {
     }
 }
 
+// A screen's controls polished and measured as its show would (their fonts loaded, captions laid
+// out), every page included. Polishing the screen alone stops at its client area, which the scroll
+// area polished while it was still empty.
+void polishAhead(TForm* screen) {
+    screen->ensurePolished();
+    for (QWidget* control : screen->findChildren<QWidget*>())
+        control->ensurePolished();
+}
+
+// The window's image, as big as the screen, is made anew at the next paint. (One pixel: the X11
+// backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
+void giveBackWindowImage(TForm* screen) {
+    if (QBackingStore* store = screen->backingStore())
+        store->resize(QSize(1, 1));
+}
+
+// The hidden screen's window image at the screen's size, every pixel written: the show that
+// follows paints into pages already mapped.
+void makeWindowImage(TForm* screen) {
+    QBackingStore* store = screen->backingStore();
+    if (!store || !screen->isHidden() || store->size() == screen->size())
+        return;
+    // One such image at a time: the pointer is on one control.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* other = dynamic_cast<TForm*>(window);
+            other && other != screen && other->isHidden() && !other->windowLayout().keptWhileHidden)
+            giveBackWindowImage(other);
+    const QRect whole(QPoint(0, 0), screen->size());
+    store->resize(whole.size());
+    store->beginPaint(whole);
+    QPainter painter(store->paintDevice());
+    painter.fillRect(whole, screen->palette().window());
+    painter.end();
+    store->endPaint();
+}
+
 // Prepares the moves from the screen in front, in idle time: the screens they lead to get their
 // native window and are polished (a first show would make and measure both on its way to the
 // screen) and decode their pictures ahead; every hidden screen not kept while hidden gives back its
@@ -141,17 +178,14 @@ void prepareScreensAhead() {
         const bool isAhead = std::find(ahead.begin(), ahead.end(), screen) != ahead.end();
         if (isAhead) {
             (void)screen->winId();
-            screen->ensurePolished();
+            polishAhead(screen);
             screen->decodeAhead();
         }
         if (screen->windowLayout().keptWhileHidden)
             continue;
         if (!isAhead)
             screen->releasePictures();
-        // The window's image, as big as the screen, is made anew at the next paint. (One pixel: the
-        // X11 backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
-        if (QBackingStore* store = screen->backingStore())
-            store->resize(QSize(1, 1));
+        giveBackWindowImage(screen);
     }
     malloc_trim(0);
 }
@@ -230,6 +264,8 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
         aheadDue_ = false;
         guarded(prepareScreensAhead);
     });
+    imageTurn_.setSingleShot(true);
+    connect(&imageTurn_, &QTimer::timeout, this, [this] { guarded([this] { makeWindowImage(this); }); });
     // A screen created while another is in front (in idle time, after the first frame) may be
     // one of that screen's screens ahead.
     if (screenInFront())
@@ -723,6 +759,11 @@ void TForm::decodeAhead(bool everyPage) {
     for (TImage* image : images_)
         if (everyPage || image->isVisibleTo(this))
             image->decodeAhead();
+}
+
+void TForm::prepareWindowImage() {
+    if (isHidden() && !imageTurn_.isActive())
+        imageTurn_.start(0);
 }
 
 void TForm::releasePictures() {

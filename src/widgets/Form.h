@@ -87,6 +87,11 @@ class TForm : public QWidget {
     void decodeAhead(bool everyPage = false);
     // Lets go of the embedded still pictures, decoded or decoded ahead.
     void releasePictures();
+    // Makes the hidden screen's window image at its size in the next idle turn, its memory
+    // written once, for the show the pointer or the focus is on: that show paints into memory
+    // already there. The image goes again once another screen is in front, as every hidden screen's
+    // not kept while hidden does.
+    void prepareWindowImage();
 
   protected:
     bool event(QEvent* event) override;
@@ -130,6 +135,7 @@ class TForm : public QWidget {
     // turn after it.
     bool aheadDue_ = false;
     QTimer aheadTurn_;
+    QTimer imageTurn_; // makes the window image asked for ahead
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
     QMargins frameUsed_;
