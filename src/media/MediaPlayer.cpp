@@ -355,11 +355,14 @@ struct Opening {
     snd_pcm_t* device = nullptr;
     std::string reason;
 };
-std::shared_ptr<Opening> pendingOpen;
+std::shared_ptr<Opening>& pendingOpen() {
+    static std::shared_ptr<Opening> pending;
+    return pending;
+}
 
 snd_pcm_t* openPcmWithin(std::string* reason) {
-    const bool waitedBefore = static_cast<bool>(pendingOpen);
-    std::shared_ptr<Opening> opening = std::exchange(pendingOpen, nullptr);
+    const bool waitedBefore = static_cast<bool>(pendingOpen());
+    std::shared_ptr<Opening> opening = std::exchange(pendingOpen(), nullptr);
     if (!opening) {
         opening = std::make_shared<Opening>();
         ++hungWriters; // until the open returns: a process that ends meanwhile does not wait for it
@@ -386,7 +389,7 @@ snd_pcm_t* openPcmWithin(std::string* reason) {
     std::unique_lock<std::mutex> held(opening->lock);
     const auto wait = waitedBefore ? std::chrono::milliseconds(0) : OpenWait;
     if (!opening->ended.wait_for(held, wait, [&opening] { return opening->done; })) {
-        pendingOpen = std::move(opening);
+        pendingOpen() = std::move(opening);
         *reason = audio->StrError(-ETIMEDOUT);
         return nullptr;
     }
