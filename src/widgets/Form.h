@@ -87,6 +87,9 @@ class TForm : public QWidget {
     void decodeAhead(bool everyPage = false);
     // Lets go of the embedded still pictures, decoded or decoded ahead.
     void releasePictures();
+    // Lets go of the window's image, as big as the screen. What the desktop shows of the window
+    // stays on the X server; the next exposure or update paints the whole screen into a new image.
+    void releaseWindowImage();
 
   protected:
     bool event(QEvent* event) override;
@@ -129,6 +132,8 @@ class TForm : public QWidget {
     // Shown, the screen has its screens ahead prepared once its first frame is painted, in the
     // turn after it.
     bool aheadDue_ = false;
+    // The window's image was let go of: the next paint is of the whole screen.
+    bool imageReleased_ = false;
     QTimer aheadTurn_;
     bool fontApplied_ = false;
     // The frame the screen was last placed for, the one reported once it is on the desktop.
