@@ -399,6 +399,47 @@ class SoundServerTest : public QObject {
         QVERIFY2(closing < 1000, qPrintable(QString::number(closing) + " ms"));
     }
 
+    // A sound server that hangs before the music first opens: start-up waits for it a second at
+    // most and says that there is no audio output, each music button while it hangs says so at
+    // once, and once the server goes on the next button plays.
+    void aServerStoppedBeforeTheFirstOpen() {
+        const auto serverFirst = qScopeGuard([this] { server_->kill(); });
+        const QString noOutput = QStringLiteral("Cannot open media file \"%1\". No audio output device: ");
+        server_->pause();
+        std::optional<test::ScreenFixture> fx;
+        {
+            const LateResume late(*server_);
+            const double starting = msIn([&fx] { fx.emplace(test::ScreenFixture::Start::AllAtOnce); });
+            qInfo("start-up: %.1f ms", starting);
+            QVERIFY2(starting < 2000, qPrintable(QString::number(starting) + " ms"));
+            QCOMPARE(fx->recorder().errors().size(), 1);
+            QVERIFY2(fx->recorder().errors().front().startsWith(noOutput.arg(fx->data().file("1.mp3"))),
+                     qPrintable(fx->recorder().errors().front()));
+            for (const QString& caption : QStringList{"2", "1"}) {
+                fx->recorder().clear();
+                const double ms = msIn([&caption] { test::click(buttonFor(caption)); });
+                qInfo("button %s: %.3f ms", qPrintable(caption), ms);
+                QVERIFY2(ms < 16, qPrintable(caption + ": " + QString::number(ms) + " ms"));
+                QCOMPARE(fx->recorder().errors().size(), 1);
+                QVERIFY(fx->recorder().errors().front().startsWith(
+                    noOutput.arg(fx->data().file(caption + ".mp3"))));
+            }
+        }
+
+        server_->resume();
+        server_->startRecording();
+        fx->recorder().clear();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&fx] {
+                fx->recorder().clear();
+                test::click(buttonFor("3"));
+                return fx->recorder().errors().isEmpty();
+            }(),
+            5000);
+        QCOMPARE(Form1->MediaPlayer1.mode(), TMediaPlayer::Mode::Playing);
+        QTRY_VERIFY_WITH_TIMEOUT(soundStart(server_->recorded()) < server_->recorded().size(), 5000);
+    }
+
     // Silence on the sound server costs nothing: a second after the music stops or ends the
     // output has let its stream go and no thread of it wakes; the next Play brings the stream and
     // the track's sound back.

@@ -10,11 +10,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <string>
 #include <thread>
@@ -92,7 +95,8 @@ Output& shared() {
 // How long closing the output waits for its writer to end: a device call returns in milliseconds,
 // unless its sound server hangs.
 constexpr std::chrono::milliseconds WriterEnd{250};
-// Writers left behind that are still inside a device call.
+// Threads of the output that no one waits for while they are inside a device call: writers left
+// behind, and opens of the device.
 std::atomic<int> hungWriters{0};
 
 // The audio stack, once a player has opened its output: every call past Open goes through it.
@@ -337,11 +341,67 @@ void closeOutput() {
     output.sounded = false;
 }
 
+// How long a music button waits for the device to open. A sound server answers within
+// milliseconds; one that hangs (stopped) leaves its client library waiting for half a minute.
+constexpr std::chrono::milliseconds OpenWait{1000};
+
+// An open of the device on a thread of its own, which the caller waits for only so long. One that
+// does not return in time is left pending: the next open takes its result, or fails at once while
+// it still hangs, so that no button waits on a hung server twice.
+struct Opening {
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    snd_pcm_t* device = nullptr;
+    std::string reason;
+};
+std::shared_ptr<Opening>& pendingOpen() {
+    static std::shared_ptr<Opening> pending;
+    return pending;
+}
+
+snd_pcm_t* openPcmWithin(std::string* reason) {
+    const bool waitedBefore = static_cast<bool>(pendingOpen());
+    std::shared_ptr<Opening> opening = std::exchange(pendingOpen(), nullptr);
+    if (!opening) {
+        opening = std::make_shared<Opening>();
+        ++hungWriters; // until the open returns: a process that ends meanwhile does not wait for it
+        try {
+            std::thread([opening] {
+                pthread_setname_np(pthread_self(), "vk-music-open");
+                snd_pcm_t* device = nullptr;
+                try {
+                    device = openPcm(&opening->reason);
+                } catch (const std::bad_alloc&) {
+                    opening->reason = "There is not enough memory";
+                }
+                const std::lock_guard<std::mutex> held(opening->lock);
+                opening->device = device;
+                opening->done = true;
+                --hungWriters;
+                opening->ended.notify_all();
+            }).detach();
+        } catch (...) {
+            --hungWriters;
+            throw;
+        }
+    }
+    std::unique_lock<std::mutex> held(opening->lock);
+    const auto wait = waitedBefore ? std::chrono::milliseconds(0) : OpenWait;
+    if (!opening->ended.wait_for(held, wait, [&opening] { return opening->done; })) {
+        pendingOpen() = std::move(opening);
+        *reason = audio->StrError(-ETIMEDOUT);
+        return nullptr;
+    }
+    *reason = opening->reason;
+    return opening->device;
+}
+
 // Opens the audio output: the device, here, so that a missing one fails this open with the
 // start-up message, and its writer. A device that was lost is opened anew for the writer there is.
 void openOutput(const QString& path) {
     std::string reason;
-    snd_pcm_t* device = openPcm(&reason);
+    snd_pcm_t* device = openPcmWithin(&reason);
     if (!device)
         fail(path, "No audio output device: " + reason);
     const Lock lock(shared().lock);

@@ -6,7 +6,10 @@
 #   ctrl-q   Ctrl+Q on the main screen;
 #   close    the main screen's close button (openbox's Alt+F4 presses it);
 #   sigterm  SIGTERM;
-# and must end with status 0 within 1 s, as it does with the server running.
+# and must end with status 0 within 1 s, as it does with the server running. In the case
+#   stopped-at-start  the server is stopped before the program starts: the main screen and the box
+#                     saying there is no audio output come up within 3 s, and once the box is
+#                     answered Ctrl+Q ends the program as above.
 # Usage: sound_session.sh CASE PROGRAM DATA_FOLDER
 set -euo pipefail
 
@@ -56,17 +59,17 @@ start_program() { # LOG
 end_program() { # LOG
     local since status=0
     # A key goes to the window with the focus: the main screen has it before the key is sent.
-    if [ "$case_name" != sigterm ]; then
+    if [ "$ending" != sigterm ]; then
         xdotool windowactivate "$window" 2>/dev/null || true
         wait_until 5 sh -c "[ \"\$(xdotool getwindowfocus)\" = $((window)) ]" ||
             fail "$case_name: the window manager did not give the main screen the focus"
     fi
     since=$(now_ms)
-    case $case_name in
+    case $ending in
     ctrl-q) xdotool key ctrl+q ;;
     close) xdotool key alt+F4 ;;
     sigterm) kill -TERM "$program_pid" ;;
-    *) fail "unknown case $case_name" ;;
+    *) fail "unknown case $ending" ;;
     esac
     wait_until 5 sh -c "! ps -o stat= -p $program_pid | grep -qv Z" ||
         fail "$case_name: the program still runs 5 s after it was asked to end ($1): $(cat "$1")"
@@ -76,10 +79,39 @@ end_program() { # LOG
     [ "$took" -lt 1000 ] || fail "$case_name: the program took $took ms to end"
 }
 
+# How the program is ended: the case's way, or by its keys once the box is answered.
+ending=$case_name
+[ "$case_name" != stopped-at-start ] || ending=ctrl-q
+
 # The reference: the same with the server running.
 start_program "$work/reference.log"
 end_program "$work/reference.log"
 reference=$took
+
+if [ "$case_name" = stopped-at-start ]; then
+    log="$work/program.log"
+    kill -STOP "$pulse_pid"
+    since=$(now_ms)
+    start_group env -C "$work/data" QT_QPA_PLATFORM=xcb VKUSNELLA_AUDIO_DEVICE=pulse "$program" \
+        </dev/null >"$log" 2>&1
+    program_pid=${groups[-1]}
+    wait_until -p "$program_pid" 20 main_screen "$program_pid" || fail "$case_name: no main screen: $(cat "$log")"
+    window=$(main_screen "$program_pid")
+    box() { window_named 'Вкуснелла' | grep .; }
+    wait_until -p "$program_pid" 5 box || fail "$case_name: no box within 5 s: $(cat "$log")"
+    shown=$(($(now_ms) - since))
+    [ "$shown" -lt 3000 ] || fail "$case_name: the box came up $shown ms after the start"
+    xdotool windowactivate "$(box)" 2>/dev/null || true
+    wait_until 5 sh -c "[ \"\$(xdotool getwindowfocus)\" = \$(($(box))) ]" ||
+        fail "$case_name: the box did not get the focus"
+    xdotool key Return
+    wait_until 5 sh -c "! xdotool search --all --onlyvisible --pid $program_pid --name '^Вкуснелла\$' >/dev/null" ||
+        fail "$case_name: the box stayed after Return"
+    end_program "$log"
+    kill -CONT "$pulse_pid"
+    echo "$case_name: the box came up $shown ms after the start; ended with status 0 in $took ms ($reference ms with the server running)"
+    exit 0
+fi
 
 log="$work/program.log"
 start_program "$log"
