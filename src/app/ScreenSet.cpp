@@ -299,6 +299,9 @@ int runProgram(int argc, char** argv) {
     // block freed so far, and later pictures would come from the heap and stay there in pieces
     // once a hidden screen let go of them (about 2.5 MiB after every screen was seen).
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    // The workers that decode pictures ahead take their small blocks from the one heap too: an
+    // arena of their own each (up to eight a core) would keep its pages after the worker ends.
+    mallopt(M_ARENA_MAX, 1);
     if (const std::optional<int> status = readCommandLine(argc, argv))
         return *status;
     // The application object takes the launcher's id for itself: a start handed over to the copy

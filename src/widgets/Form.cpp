@@ -125,6 +125,21 @@ void checkScreensVisibility() {
     }
 }
 
+// The screens on show behind the one in front, which no move from it leads to, give back their
+// window's image and pictures as hidden ones do: what the desktop shows of them stays on the X
+// server (in the window, or in a compositing window manager's copy of it), and an exposure
+// paints them whole again. The screens kept while hidden keep them here too.
+void releaseScreensBehind(const TForm* front, const std::vector<TForm*>& ahead) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* screen = dynamic_cast<TForm*>(window);
+        if (!screen || screen == front || !screen->isVisible() || screen->windowLayout().keptWhileHidden ||
+            std::find(ahead.begin(), ahead.end(), screen) != ahead.end())
+            continue;
+        screen->releasePictures();
+        screen->releaseWindowImage();
+    }
+}
+
 // A screen's controls polished and measured as its show would (their fonts loaded, captions laid
 // out), every page included. Polishing the screen alone stops at its client area, which the scroll
 // area polished while it was still empty.
@@ -132,13 +147,6 @@ void polishAhead(TForm* screen) {
     screen->ensurePolished();
     for (QWidget* control : screen->findChildren<QWidget*>())
         control->ensurePolished();
-}
-
-// The window's image, as big as the screen, is made anew at the next paint. (One pixel: the X11
-// backing store takes an invalid size's -1 x -1 for 65535 x 65535.)
-void giveBackWindowImage(TForm* screen) {
-    if (QBackingStore* store = screen->backingStore())
-        store->resize(QSize(1, 1));
 }
 
 // The hidden screen's window image at the screen's size, every pixel written: the show that
@@ -151,7 +159,7 @@ void makeWindowImage(TForm* screen) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* other = dynamic_cast<TForm*>(window);
             other && other != screen && other->isHidden() && !other->windowLayout().keptWhileHidden)
-            giveBackWindowImage(other);
+            other->releaseWindowImage();
     const QRect whole(QPoint(0, 0), screen->size());
     store->resize(whole.size());
     store->beginPaint(whole);
@@ -185,8 +193,9 @@ void prepareScreensAhead() {
             continue;
         if (!isAhead)
             screen->releasePictures();
-        giveBackWindowImage(screen);
+        screen->releaseWindowImage();
     }
+    releaseScreensBehind(front, ahead);
     malloc_trim(0);
 }
 
@@ -547,8 +556,14 @@ void TForm::popUpContextMenu() {
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     // The expose that paints the first frame of a show: the moves from here are prepared in the
     // turn after it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && aheadDue_)
-        aheadTurn_.start(0);
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (aheadDue_)
+            aheadTurn_.start(0);
+        // Only what is dirty is painted, and an exposure paints nothing: the image let go of is
+        // painted whole first.
+        if (std::exchange(imageReleased_, false))
+            update();
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit || event->type() != QEvent::KeyPress || edit->hasSelectedText())
         return QWidget::eventFilter(watched, event);
@@ -771,6 +786,15 @@ void TForm::releasePictures() {
         image->releaseEmbedded();
 }
 
+// One pixel: the X11 backing store takes an invalid size's -1 x -1 for 65535 x 65535.
+void TForm::releaseWindowImage() {
+    QBackingStore* store = backingStore();
+    if (!store || store->size() == QSize(1, 1))
+        return;
+    store->resize(QSize(1, 1));
+    imageReleased_ = true;
+}
+
 // The screen's font goes on when it is first polished (shown), before its controls are: set at
 // creation, the edit boxes and tab bars of hidden screens would load it to lay out their empty
 // texts at once.
@@ -779,6 +803,10 @@ bool TForm::event(QEvent* event) {
         fontApplied_ = true;
         setFont(windowLayout_.font.toQFont());
     }
+    // An update of part of a screen whose image was let go of (a control under the pointer, a
+    // scroll that copies what was drawn) paints the whole screen into the new image.
+    if (event->type() == QEvent::UpdateRequest && std::exchange(imageReleased_, false))
+        update();
     const bool result = QWidget::event(event);
     // Minimised, restored or moved, the screen may hide or bare animations.
     if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Move)

@@ -92,6 +92,9 @@ class TForm : public QWidget {
     // already there. The image goes again once another screen is in front, as every hidden screen's
     // not kept while hidden does.
     void prepareWindowImage();
+    // Lets go of the window's image, as big as the screen. What the desktop shows of the window
+    // stays on the X server; the next exposure or update paints the whole screen into a new image.
+    void releaseWindowImage();
 
   protected:
     bool event(QEvent* event) override;
@@ -134,6 +137,8 @@ class TForm : public QWidget {
     // Shown, the screen has its screens ahead prepared once its first frame is painted, in the
     // turn after it.
     bool aheadDue_ = false;
+    // The window's image was let go of: the next paint is of the whole screen.
+    bool imageReleased_ = false;
     QTimer aheadTurn_;
     QTimer imageTurn_; // makes the window image asked for ahead
     bool fontApplied_ = false;

@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QMovie>
+#include <QResource>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <optional>
@@ -250,12 +255,34 @@ std::unique_ptr<Picture> decodePicture(QByteArray data, QSize drawnSize, Movie m
     return picture;
 }
 
+namespace {
+
+// Lets the pages of the program's file that hold an embedded picture go from the resident set once
+// it is read: they stay in the system's file cache, from which the next read maps them again.
+// Only the pages wholly inside the picture's bytes, which hold nothing else.
+void dropResourcePages(const QString& resourcePath) {
+    const QResource resource(resourcePath);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(resource.data());
+    if (begin == 0 || page == 0)
+        return;
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + static_cast<std::uintptr_t>(resource.size())) / page * page;
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+} // namespace
+
 std::unique_ptr<Picture> decodeResource(const QString& resourcePath, QSize drawnSize) {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly))
         return nullptr;
+    QByteArray data = file.readAll();
+    file.close();
+    dropResourcePages(resourcePath);
     try {
-        return decodePicture(file.readAll(), drawnSize);
+        return decodePicture(std::move(data), drawnSize);
     } catch (const TooManyPixels&) {
         return nullptr;
     }
