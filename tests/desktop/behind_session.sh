@@ -21,7 +21,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() { fail_on_desktop "$wm" "$@"; }
 
-is_viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 # The X window images the program holds: its shared memory segments of a megabyte or more (a
 # screen's image is about two).
 window_images() {
@@ -60,13 +59,7 @@ wait_until 10 window_named "Главная" || fail "the main screen did not app
 main=$(window_named "Главная")
 wait_until 5 is_viewable "$main" || fail "the main screen was not mapped"
 sleep 0.5
-for _ in 1 2 3 4 5; do
-    xdotool mousemove --window "$main" 784 404 click 1
-    wait_until 1 window_named "Меню" && break
-done
-wait_until 5 window_named "Меню" || fail "the menu did not open"
-menu=$(window_named "Меню")
-wait_until 5 is_viewable "$menu" || fail "the menu was not mapped"
+open_menu "$main"
 sleep 0.5
 
 open_first_dish "$menu" 5 || fail "the first courses did not open"
@@ -78,16 +71,7 @@ images=$(window_images)
 
 # The first dish under the header "Вторые блюда".
 to_front "$menu"
-for _ in 1 2 3 4 5; do
-    xdotool mousemove --window "$menu" 364 138
-    sleep 0.1
-    xdotool mousemove --window "$menu" 366 142
-    sleep 0.1
-    xdotool mousemove --window "$menu" 364 172
-    sleep 0.2
-    xdotool click 1
-    wait_until 2 window_named "Вторые блюда" && break
-done
+open_dish "$menu" 5 364 "Вторые блюда" || true
 second=$(window_named "Вторые блюда")
 [ -n "$second" ] || fail "the second courses did not open"
 wait_until 5 is_viewable "$second" || fail "the second courses were not mapped"

@@ -22,16 +22,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() { fail_on_desktop "$wm" "$@"; }
 
-# Clicks a point of a window until the condition holds, up to five times.
-click_until() {
-    local window=$1 x=$2 y=$3 _
-    shift 3
-    for _ in 1 2 3 4 5; do
-        xdotool mousemove --window "$window" "$x" "$y" click 1
-        wait_until 1 "$@" && return 0
-    done
-    return 1
-}
 # A key with a modifier, as a hand types it.
 chord() { # MODIFIER KEY
     xdotool keydown "$1"

@@ -25,8 +25,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() { fail_on_desktop "$wm" "$@"; }
 
-map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
-is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
 wm_state() { xprop -id "$1" WM_STATE | awk '/window state:/ {print $3}'; }
 # Prints "x y" of a window's client area on the screen.
 place_of() { xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4} END {print x, y}'; }
@@ -89,13 +87,7 @@ main=$(window_named "Главная")
 wait_until 5 is_viewable "$main" || fail "the main screen was not mapped"
 sleep 0.5
 # The picture under "Меню" opens the menu and hides the main screen.
-for _ in 1 2 3 4 5; do
-    xdotool mousemove --window "$main" 784 404 click 1
-    wait_until 1 window_named "Меню" && break
-done
-wait_until 5 window_named "Меню" || fail "the menu did not open"
-menu=$(window_named "Меню")
-wait_until 5 is_viewable "$menu" || fail "the menu was not mapped"
+open_menu "$main"
 wait_until 5 sh -c "! xwininfo -id $main | grep -q IsViewable" || fail "the main screen stayed up"
 sleep 0.5
 main_paints=$(paints "$main")

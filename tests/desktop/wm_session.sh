@@ -31,21 +31,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 fail() { fail_on_desktop "$wm" "$@"; }
 
-# Clicks a point of a window until the condition holds, up to five times: a window that has only
-# just been mapped or restored may not take the first click yet.
-click_until() {
-    local window=$1 x=$2 y=$3
-    shift 3
-    local _
-    for _ in 1 2 3 4 5; do
-        xdotool mousemove --window "$window" "$x" "$y" click 1
-        wait_until 1 "$@" && return 0
-    done
-    return 1
-}
-
-map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
-is_viewable() { [ "$(map_state "$1")" = IsViewable ]; }
 is_gone() { ! is_viewable "$1"; }
 # Prints "x y width height" of a window's client area on the screen.
 client_of() {

@@ -143,23 +143,48 @@ run_as_last_group() {
 # shellcheck disable=SC2154 # program_pid is set by the script, once it has started the program
 window_named() { xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" | head -n 1; }
 
-# open_first_dish MENU TRIES: the pointer over the menu's header "Первые блюда", which opens its
-# panel, then down to its first dish, "Суп с морепродуктами", which is clicked; again, up to TRIES
-# times in all, until the first courses are on show.
-open_first_dish() {
-    local _
-    for _ in $(seq "$2"); do
-        xdotool mousemove --window "$1" 116 138
-        sleep 0.1
-        xdotool mousemove --window "$1" 118 142
-        sleep 0.1
-        xdotool mousemove --window "$1" 116 172
-        sleep 0.2
-        xdotool click 1
-        wait_until 2 window_named "Первые блюда" && return 0
+# Whether the window is mapped and every window above it in the tree is too.
+is_viewable() { xwininfo -id "$1" | grep -q IsViewable; }
+
+# Clicks a point of a window until the condition holds, up to five times: a window that has only
+# just been mapped or restored may not take the first click yet.
+click_until() {
+    local window=$1 x=$2 y=$3 _
+    shift 3
+    for _ in 1 2 3 4 5; do
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        wait_until 1 "$@" && return 0
     done
     return 1
 }
+
+# open_menu MAIN: the main screen's picture under "Меню" clicked until the menu is on show and
+# mapped; sets menu to its window.
+open_menu() {
+    click_until "$1" 784 404 window_named "Меню" || fail "the menu did not open"
+    menu=$(window_named "Меню")
+    wait_until 5 is_viewable "$menu" || fail "the menu was not mapped"
+}
+
+# open_dish MENU TRIES X CAPTION: the pointer over the menu's header at X, which opens its panel,
+# then down to the panel's first dish, which is clicked; again, up to TRIES times in all, until
+# the category screen CAPTION is on show.
+open_dish() {
+    local _
+    for _ in $(seq "$2"); do
+        xdotool mousemove --window "$1" "$3" 138
+        sleep 0.1
+        xdotool mousemove --window "$1" $(($3 + 2)) 142
+        sleep 0.1
+        xdotool mousemove --window "$1" "$3" 172
+        sleep 0.2
+        xdotool click 1
+        wait_until 2 window_named "$4" && return 0
+    done
+    return 1
+}
+# open_first_dish MENU TRIES: the first dish under "Первые блюда", "Суп с морепродуктами".
+open_first_dish() { open_dish "$1" "$2" 116 "Первые блюда"; }
 
 # The clock in milliseconds.
 now_ms() { echo $((${EPOCHREALTIME/./} / 1000)); }
