@@ -125,6 +125,10 @@ void checkScreensVisibility() {
     }
 }
 
+bool leadsTo(const std::vector<TForm*>& ahead, const TForm* screen) {
+    return std::find(ahead.begin(), ahead.end(), screen) != ahead.end();
+}
+
 // The screens on show behind the one in front, which no move from it leads to, give back their
 // window's image and pictures as hidden ones do: what the desktop shows of them stays on the X
 // server (in the window, or in a compositing window manager's copy of it), and an exposure
@@ -133,7 +137,7 @@ void releaseScreensBehind(const TForm* front, const std::vector<TForm*>& ahead) 
     for (QWidget* window : QApplication::topLevelWidgets()) {
         auto* screen = dynamic_cast<TForm*>(window);
         if (!screen || screen == front || !screen->isVisible() || screen->windowLayout().keptWhileHidden ||
-            std::find(ahead.begin(), ahead.end(), screen) != ahead.end())
+            leadsTo(ahead, screen))
             continue;
         screen->releasePictures();
         screen->releaseWindowImage();
@@ -183,7 +187,7 @@ void prepareScreensAhead() {
         auto* screen = dynamic_cast<TForm*>(window);
         if (!screen || !screen->isHidden())
             continue;
-        const bool isAhead = std::find(ahead.begin(), ahead.end(), screen) != ahead.end();
+        const bool isAhead = leadsTo(ahead, screen);
         if (isAhead) {
             (void)screen->winId();
             polishAhead(screen);
