@@ -1,6 +1,7 @@
 // The moves between screens: the pictures a move shows are decoded before it, off the thread that
 // shows them, and draw as the ones decoded when the screen is painted.
 #include "screens/Unit1.h"
+#include "screens/Unit2.h"
 #include "screens/Unit9.h"
 #include "support/Screens.h"
 #include "support/TestMain.h"
@@ -8,6 +9,8 @@
 
 #include <QBackingStore>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <iterator>
@@ -51,6 +54,41 @@ const Move PointedMoves[] = {
 // What the window system shows of a screen: its window's image, as last put on the screen.
 QImage shownImage(const TForm* screen) {
     return screen->screen()->grabWindow(screen->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What a hidden screen's window image holds: the image its next show paints into.
+QImage windowImage(TForm* screen) {
+    QPaintDevice* device = screen->backingStore()->paintDevice();
+    return device->devType() == QInternal::Image
+               ? static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32)
+               : QImage();
+}
+
+// The menu scrolled to its right edge, where "Счет " is in view, and the first courses' panel
+// open: its first dish button's left edge lies out of view.
+QScrollBar* menuScrolledRightWithFirstCourses() {
+    QScrollBar* across = Form9->scrollArea()->horizontalScrollBar();
+    across->setValue(across->maximum());
+    test::pointTo(Form9->BitBtn1);
+    return across;
+}
+
+// A click whose press and release are delivered one after the other with nothing run between
+// them, as when the two come from the X server in one read.
+void clickInOneBatch(QWindow* window, QPoint at) {
+    const QPointF global = window->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QTest::lastMouseTimestamp += 1;
+        qt_handleMouseEvent(window, at, global,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+                            type, Qt::NoModifier, QTest::lastMouseTimestamp);
+    }
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+bool inView(const QWidget* control, const QScrollArea* area) {
+    const QRect rect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    return area->viewport()->rect().contains(rect);
 }
 
 } // namespace
@@ -144,6 +182,56 @@ class MovesTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(target));
         // The whole screen is painted into the image made ahead, none of what it held before left.
         QTRY_COMPARE(shownImage(target), target->grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The image made ahead is drawn as the show will draw it (its fonts' glyphs and the style's
+    // faces made on the way), its pictures the ones decoded ahead, once they are. (Before a
+    // screen's first show its scroll bars are not laid out yet, and the image lacks them: the show
+    // paints it whole in any case.)
+    void thePointedScreensImageIsDrawnAhead_data() { thePointedScreenHasItsImageReadyAndShowsAsDrawn_data(); }
+    void thePointedScreensImageIsDrawnAhead() {
+        QFETCH(int, move);
+        const Move& m = PointedMoves[move];
+        TForm* source = test::screenNamed(QString::fromUtf8(m.from));
+        TForm* target = test::screenNamed(QString::fromUtf8(m.to));
+        QVERIFY(test::showAndWait(target));
+        QVERIFY(test::showAndWait(source));
+        target->Hide();
+        Form1->Hide();
+        QTest::qWait(20);
+        QVERIFY(test::settleScreensAhead());
+        const std::uint64_t before = stillsDecodedOnThisThread();
+        test::pointTo(source->find(m.pointed));
+        QTRY_COMPARE(target->backingStore()->size(), target->size());
+        QVERIFY(target->isHidden());
+        QCOMPARE(windowImage(target), target->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(stillsDecodedOnThisThread(), before);
+    }
+
+    // A button pressed with the pointer comes into view in the turn after the press: a click whose
+    // release is already there (press and release in one batch) runs its handler first, before the
+    // screen it leaves scrolls and paints. Held down, the button is in view before its release.
+    void aPressedButtonScrollsIntoViewInTheTurnAfterThePress() {
+        QVERIFY(test::showAndWait(Form9));
+        Form1->Hide();
+        QScrollArea* area = Form9->scrollArea();
+        QScrollBar* across = menuScrolledRightWithFirstCourses();
+        QVERIFY(across->value() > 0);
+        QVERIFY(!inView(Form9->Button3, area));
+        const QPoint at = Form9->Button3->mapTo(Form9, Form9->Button3->rect().center());
+
+        QTest::mousePress(Form9->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(inView(Form9->Button3, area));
+        QTest::mouseRelease(Form9->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(Form2->isVisible());
+
+        QVERIFY(test::showAndWait(Form9));
+        Form2->Hide();
+        across = menuScrolledRightWithFirstCourses();
+        clickInOneBatch(Form9->windowHandle(), at);
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(across->value(), across->maximum());
+        QTRY_VERIFY(inView(Form9->Button3, area));
     }
 };
 

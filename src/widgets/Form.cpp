@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
@@ -47,6 +48,9 @@ constexpr int FrameAnswerMs = 250;
 
 // How long a screen raised while on show may take to paint what the screens above it covered.
 constexpr int RaisedPaintsWithinMs = 100;
+
+// How often a window image asked for ahead looks again whether its pictures are decoded.
+constexpr int PictureWaitMs = 5;
 
 // The frame of the screens with a border, once a window manager has reported it. They all carry
 // the same window flags, so they all get the same frame.
@@ -153,12 +157,19 @@ void polishAhead(TForm* screen) {
         control->ensurePolished();
 }
 
-// The hidden screen's window image at the screen's size, every pixel written: the show that
-// follows paints into pages already mapped.
-void makeWindowImage(TForm* screen) {
+// The hidden screen's window image at the screen's size, drawn whole as its show will draw it: the
+// show that follows paints into pages already mapped, with the glyphs of its fonts and the style's
+// faces already made. While one of its pictures still decodes ahead it waits (false), so that the
+// idle turn does not.
+bool makeWindowImage(TForm* screen) {
     QBackingStore* store = screen->backingStore();
     if (!store || !screen->isHidden() || store->size() == screen->size())
-        return;
+        return true;
+    bool decoding = false;
+    forEachImage(screen,
+                 [&decoding](const TImage* image) { decoding = decoding || image->isDecodingAhead(); });
+    if (decoding)
+        return false;
     // One such image at a time: the pointer is on one control.
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* other = dynamic_cast<TForm*>(window);
@@ -167,10 +178,9 @@ void makeWindowImage(TForm* screen) {
     const QRect whole(QPoint(0, 0), screen->size());
     store->resize(whole.size());
     store->beginPaint(whole);
-    QPainter painter(store->paintDevice());
-    painter.fillRect(whole, screen->palette().window());
-    painter.end();
+    screen->render(store->paintDevice());
     store->endPaint();
+    return true;
 }
 
 // Prepares the moves from the screen in front, in idle time: the screens they lead to get their
@@ -259,10 +269,15 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || !client_->isAncestorOf(now) || now == unseenFocus_)
             return;
-        constexpr int Margin = 4;
-        const QRect control(now->mapTo(client_, QPoint(0, 0)), now->size());
-        scrollArea_->ensureVisible(control.center().x(), control.center().y(), control.width() / 2 + Margin,
-                                   control.height() / 2 + Margin);
+        // A control the pointer presses comes into view in the next turn. The press draws the
+        // pressed button before it returns; a release that came with it (a quick click) then runs
+        // the click's handler before the screen scrolls and paints again.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QMetaObject::invokeMethod(
+                this, [this, control = QPointer<QWidget>(now)] { scrollIntoView(control); },
+                Qt::QueuedConnection);
+        else
+            scrollIntoView(now);
     });
     if (window.onShow && *window.onShow.screen != screenType_)
         throw LayoutError(std::string("show handler of another screen's class: ") + window.caption);
@@ -278,7 +293,12 @@ TForm::TForm(const std::type_info& screen, const WindowLayout& window, std::span
         guarded(prepareScreensAhead);
     });
     imageTurn_.setSingleShot(true);
-    connect(&imageTurn_, &QTimer::timeout, this, [this] { guarded([this] { makeWindowImage(this); }); });
+    connect(&imageTurn_, &QTimer::timeout, this, [this] {
+        guarded([this] {
+            if (!makeWindowImage(this))
+                imageTurn_.start(PictureWaitMs);
+        });
+    });
     // A screen created while another is in front (in idle time, after the first frame) may be
     // one of that screen's screens ahead.
     if (screenInFront())
@@ -725,6 +745,16 @@ void TForm::nameControls(const std::vector<Made>& made) const {
         if (!name.isEmpty())
             m.widget->setAccessibleName(name);
     }
+}
+
+// The control and a margin around it come into view, as far as the screen shows.
+void TForm::scrollIntoView(const QWidget* control) {
+    if (!control || !client_->isAncestorOf(control))
+        return;
+    constexpr int Margin = 4;
+    const QRect rect(control->mapTo(client_, QPoint(0, 0)), control->size());
+    scrollArea_->ensureVisible(rect.center().x(), rect.center().y(), rect.width() / 2 + Margin,
+                               rect.height() / 2 + Margin);
 }
 
 // The scroll extent: the union of the client area and the controls' rectangles.

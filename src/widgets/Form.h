@@ -124,6 +124,7 @@ class TForm : public QWidget {
     void placeForShow();
     QWidget* firstTabStop() const;
     void updateExtent();
+    void scrollIntoView(const QWidget* control);
 
     const std::type_info& screenType_;
     WindowLayout windowLayout_;
