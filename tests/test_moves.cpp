@@ -13,7 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include <iterator>
+#include <cstddef>
+#include <utility>
 
 using namespace vk;
 
@@ -86,6 +87,18 @@ void clickInOneBatch(QWindow* window, QPoint at) {
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
 }
 
+// A data row for each move.
+template <std::size_t N> void addMoveRows(const Move (&moves)[N]) {
+    QTest::addColumn<int>("move");
+    for (std::size_t k = 0; k < N; ++k)
+        QTest::newRow(moves[k].name) << static_cast<int>(k);
+}
+
+// The screen a move starts from and the one it leads to.
+std::pair<TForm*, TForm*> screensOf(const Move& m) {
+    return {test::screenNamed(QString::fromUtf8(m.from)), test::screenNamed(QString::fromUtf8(m.to))};
+}
+
 bool inView(const QWidget* control, const QScrollArea* area) {
     const QRect rect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
     return area->viewport()->rect().contains(rect);
@@ -105,16 +118,11 @@ class MovesTest : public QObject {
     }
     void cleanup() { fx.reset(); }
 
-    void aMoveDecodesNoPictureAndDrawsAsBefore_data() {
-        QTest::addColumn<int>("move");
-        for (std::size_t k = 0; k < std::size(Moves); ++k)
-            QTest::newRow(Moves[k].name) << static_cast<int>(k);
-    }
+    void aMoveDecodesNoPictureAndDrawsAsBefore_data() { addMoveRows(Moves); }
     void aMoveDecodesNoPictureAndDrawsAsBefore() {
         QFETCH(int, move);
         const Move& m = Moves[move];
-        TForm* source = test::screenNamed(QString::fromUtf8(m.from));
-        TForm* target = test::screenNamed(QString::fromUtf8(m.to));
+        const auto [source, target] = screensOf(m);
         if (source != Form1) {
             QVERIFY(test::showAndWait(source));
             Form1->Hide();
@@ -149,16 +157,11 @@ class MovesTest : public QObject {
                          qPrintable(ahead->windowTitle() + QLatin1Char(' ') + control->objectName()));
     }
 
-    void thePointedScreenHasItsImageReadyAndShowsAsDrawn_data() {
-        QTest::addColumn<int>("move");
-        for (std::size_t k = 0; k < std::size(PointedMoves); ++k)
-            QTest::newRow(PointedMoves[k].name) << static_cast<int>(k);
-    }
+    void thePointedScreenHasItsImageReadyAndShowsAsDrawn_data() { addMoveRows(PointedMoves); }
     void thePointedScreenHasItsImageReadyAndShowsAsDrawn() {
         QFETCH(int, move);
         const Move& m = PointedMoves[move];
-        TForm* source = test::screenNamed(QString::fromUtf8(m.from));
-        TForm* target = test::screenNamed(QString::fromUtf8(m.to));
+        const auto [source, target] = screensOf(m);
         TForm* bill = test::screenNamed(QStringLiteral("Form6"));
         QVERIFY(test::showAndWait(source));
         Form1->Hide();
@@ -188,12 +191,11 @@ class MovesTest : public QObject {
     // faces made on the way), its pictures the ones decoded ahead, once they are. (Before a
     // screen's first show its scroll bars are not laid out yet, and the image lacks them: the show
     // paints it whole in any case.)
-    void thePointedScreensImageIsDrawnAhead_data() { thePointedScreenHasItsImageReadyAndShowsAsDrawn_data(); }
+    void thePointedScreensImageIsDrawnAhead_data() { addMoveRows(PointedMoves); }
     void thePointedScreensImageIsDrawnAhead() {
         QFETCH(int, move);
         const Move& m = PointedMoves[move];
-        TForm* source = test::screenNamed(QString::fromUtf8(m.from));
-        TForm* target = test::screenNamed(QString::fromUtf8(m.to));
+        const auto [source, target] = screensOf(m);
         QVERIFY(test::showAndWait(target));
         QVERIFY(test::showAndWait(source));
         target->Hide();

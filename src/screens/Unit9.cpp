@@ -81,33 +81,38 @@ std::vector<TForm*> TForm9::screensAhead() const {
     return {Form2, Form3, Form4, Form5, Form6};
 }
 
-// The headers of the first three categories leave the desserts panel as it is. A panel opened
-// has the photographs of all its category's pages decoded ahead, any of its dishes may be next,
-// and its category screen's window image made ready.
+namespace {
+
+// A category's panel opened: the photographs of all its screen's pages are decoded ahead (any of
+// its dishes may be next) and the screen's window image made ready.
+void prepareCategory(TForm& screen) {
+    screen.decodeAhead(true);
+    screen.prepareWindowImage();
+}
+
+} // namespace
+
+// The headers of the first three categories leave the desserts panel as it is.
 void TForm9::BitBtn1MouseMove() {
-    Form2->decodeAhead(true);
-    Form2->prepareWindowImage();
+    prepareCategory(*Form2);
     Panel1->show();
     Panel2->hide();
     Panel3->hide();
 }
 void TForm9::BitBtn2MouseMove() {
-    Form3->decodeAhead(true);
-    Form3->prepareWindowImage();
+    prepareCategory(*Form3);
     Panel2->show();
     Panel3->hide();
     Panel1->hide();
 }
 void TForm9::BitBtn3MouseMove() {
-    Form4->decodeAhead(true);
-    Form4->prepareWindowImage();
+    prepareCategory(*Form4);
     Panel3->show();
     Panel2->hide();
     Panel1->hide();
 }
 void TForm9::BitBtn5MouseMove() {
-    Form5->decodeAhead(true);
-    Form5->prepareWindowImage();
+    prepareCategory(*Form5);
     Panel4->show();
     Panel1->hide();
     Panel2->hide();

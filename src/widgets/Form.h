@@ -87,10 +87,10 @@ class TForm : public QWidget {
     void decodeAhead(bool everyPage = false);
     // Lets go of the embedded still pictures, decoded or decoded ahead.
     void releasePictures();
-    // Makes the hidden screen's window image at its size in the next idle turn, its memory
-    // written once, for the show the pointer or the focus is on: that show paints into memory
-    // already there. The image goes again once another screen is in front, as every hidden screen's
-    // not kept while hidden does.
+    // Makes the hidden screen's window image at its size in the next idle turn, drawn as its show
+    // will draw it, for the show the pointer or the focus is on: that show paints into memory
+    // already there, with its fonts' glyphs and the style's faces made. The image goes again once
+    // another screen is in front, as every hidden screen's not kept while hidden does.
     void prepareWindowImage();
     // Lets go of the window's image, as big as the screen. What the desktop shows of the window
     // stays on the X server; the next exposure or update paints the whole screen into a new image.
